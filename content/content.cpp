@@ -1,0 +1,2 @@
+// Registers the game's scenes and templates.
+namespace content {}

@@ -1,0 +1,81 @@
+#pragma once
+// A behaviour attached to a scene object. The world calls its callbacks (empty by default);
+// a callback a class does not override costs nothing after the first frame.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/message.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/routine.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Bits for the per-frame callbacks a component answers (cleared when the default runs).
+enum CallbackBits : std::uint32_t {
+  kCallUpdate = 1u << 0,
+  kCallFixedUpdate = 1u << 1,
+  kCallLateUpdate = 1u << 2,
+  kCallAll = kCallUpdate | kCallFixedUpdate | kCallLateUpdate,
+};
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and woken.
+  bool IsActiveAndEnabled() const;
+
+  // Every message sent to this object comes here; return true when the name is answered.
+  virtual bool HandleMessage(std::string_view name, const MessageArg& arg);
+
+  // Delayed calls by name, in scaled time. They go on while disabled and end with the component.
+  void Invoke(std::string name, double delay, std::function<void()> call);
+  void InvokeRepeating(std::string name, double delay, double rate, std::function<void()> call);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
+
+  // Runs the routine at once up to its first wait, then from the scheduler.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  // The engine's callbacks. Overrides must not call these defaults.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() { unusedCallbacks_ |= kCallUpdate; }
+  virtual void FixedUpdate() { unusedCallbacks_ |= kCallFixedUpdate; }
+  virtual void LateUpdate() { unusedCallbacks_ |= kCallLateUpdate; }
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
+  bool dying_ = false;           // collected by the destruction pass
+  std::uint32_t unusedCallbacks_ = 0;
+  std::uint64_t sequence_ = 0;  // creation order, for stable ordering
+};
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#pragma once
+// The running game: loaded scenes, time, the frame loop, delayed calls, routines,
+// scene and template registries, device settings and the preferences store.
+// One world is current at a time; game code reaches it through World::Current().
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/prefs/prefs_store.hpp"
+
+namespace engine {
+
+// What the device reports; tests and the program set it.
+struct DeviceSettings {
+  int systemMemorySizeMB = 4096;
+  std::string systemLanguage = "English";
+};
+
+// Engine systems that run inside the frame at fixed places (physics, animation, audio).
+enum class FramePhase { Physics, Animation, Audio };
+
+class World {
+ public:
+  World();   // becomes the current world
+  ~World();  // destroys every object; the previous world becomes current again
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* CurrentOrNull();
+
+  // ---- frame -------------------------------------------------------------------------
+  // Advances one frame of `unscaledDelta` real seconds (see engine/README.md for the order).
+  void Step(float unscaledDelta);
+  // Advances frames of 1/fps until `seconds` of real time have passed.
+  void RunFor(double seconds, float fps = 60.0f);
+  void RunFrames(int frames, float fps = 60.0f);
+  TimeState& GetTime() { return time_; }
+  const TimeState& GetTime() const { return time_; }
+  bool InFrame() const { return inFrame_; }
+
+  // A hook the world calls in its phase of every frame (physics: every fixed step).
+  void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+
+  // ---- objects -----------------------------------------------------------------------
+  // In the scene being built, else the active scene.
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+  // Deferred to the end of the frame (immediate outside a frame is still deferred to the
+  // next frame's end, or done by FlushDestroyed).
+  void Destroy(Object* object);
+  void Destroy(Object* object, double delay);
+  void DestroyImmediate(Object* object);
+  void DontDestroyOnLoad(GameObject* object);
+  // Runs pending destruction now (tests and scene changes).
+  void FlushDestroyed();
+
+  // First component of type T on an active object, across loaded scenes in load order.
+  template <class T>
+  T* FindObjectOfType() const {
+    T* found = nullptr;
+    ForEachActiveObject([&](GameObject& go) {
+      found = go.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    ForEachActiveObject([&](GameObject& go) {
+      for (T* t : go.GetComponents<T>()) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+  // Visits active objects depth first from each root of each loaded scene; stops on false.
+  void ForEachActiveObject(const std::function<bool(GameObject&)>& visit) const;
+
+  // ---- scenes and templates ----------------------------------------------------------
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Unknown names log an error and return false. During a frame the load happens at its end.
+  bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  bool UnloadScene(std::string_view name);
+  Scene* GetActiveScene() const { return activeScene_; }
+  bool SetActiveScene(Scene* scene);
+  Scene* GetSceneByName(std::string_view name) const;
+  std::vector<Scene*> LoadedScenes() const;  // in load order, the surviving-objects scene last
+  Scene* DontDestroyScene() const { return dontDestroy_; }
+
+  void RegisterTemplate(std::string path, TemplateBuilder builder);
+  bool HasTemplate(std::string_view path) const;
+  // Builds a fresh tree; wakes and enables it before returning. Null (and an error) when unknown.
+  GameObject* Instantiate(std::string_view path, const Vector3& position = {},
+                          const Quaternion& rotation = {}, Transform* parent = nullptr);
+
+  // ---- settings ----------------------------------------------------------------------
+  DeviceSettings& Device() { return device_; }
+  PrefsStore& Prefs() { return *prefs_; }
+  void SetPrefs(std::unique_ptr<PrefsStore> prefs);
+
+  // ---- used by components ------------------------------------------------------------
+  void AddDelayedCall(Component& owner, std::string name, double delay, double repeatRate,
+                      std::function<void()> call);
+  void CancelDelayedCalls(const Component& owner, std::string_view name, bool allNames);
+  bool HasDelayedCall(const Component& owner, std::string_view name, bool anyName) const;
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(const Component& owner);
+  std::size_t RunningRoutineCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+
+  struct DelayedCall {
+    std::shared_ptr<ObjectLife> owner;
+    Component* component;
+    std::string name;
+    double due;
+    double repeat;  // <= 0: once
+    std::uint64_t order;
+    std::function<void()> call;
+    bool cancelled = false;
+  };
+  struct RunningRoutine {
+    std::uint64_t id;
+    std::shared_ptr<ObjectLife> owner;
+    Component* component;
+    Routine::Handle handle;
+    bool stopped = false;
+    bool running = false;
+  };
+  struct Build {
+    Scene* scene;
+    std::vector<GameObject*> objects;
+  };
+  struct TimedDestroy {
+    std::shared_ptr<ObjectLife> target;
+    double due;
+  };
+
+  void OnAttached(Component& c);
+  void OnActiveChanged(GameObject& go);
+  void OnEnabledChanged(Component& c);
+  void EndBuild();
+  void NotifyEnable(Component& c);
+  void NotifyDisable(Component& c);
+  void QueueStart(Component& c);
+  void RunStarts();
+  void RunList(std::vector<Component*>& list, std::uint32_t bit, void (Component::*call)());
+  void CompactLists();
+  void RunDelayedCalls();
+  void ResumeRoutines(WaitKind phase);
+  bool RoutineReady(const RoutineWait& w, WaitKind phase) const;
+  void ResumeOne(RunningRoutine& r);
+  void PrepareWait(RoutineWait& w) const;
+  void FinishRoutine(RunningRoutine& r);
+  void RunPendingLoads();
+  bool DoLoadScene(const std::string& name, LoadSceneMode mode);
+  void MarkDestroyPending(GameObject& go);
+  void MoveToScene(GameObject& go, Scene* scene);
+  Scene* TargetScene() const;
+
+  TimeState time_;
+  double fixedAccumulator_ = 0.0;
+  bool inFrame_ = false;
+  bool flushing_ = false;
+  int iterating_ = 0;
+  bool listsDirty_ = false;
+  World* previous_ = nullptr;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
+  std::unique_ptr<Scene> dontDestroyOwned_;
+  Scene* dontDestroy_ = nullptr;
+  Scene* activeScene_ = nullptr;
+  std::vector<Build> builds_;
+  std::unordered_map<std::string, SceneBuilder> sceneBuilders_;
+  std::unordered_map<std::string, TemplateBuilder> templates_;
+  std::vector<std::pair<std::string, LoadSceneMode>> pendingLoads_;
+
+  std::vector<Component*> updateList_, fixedList_, lateList_;
+  std::vector<Component*> startQueue_;
+  std::uint64_t componentSequence_ = 0;
+
+  std::vector<DelayedCall> delayed_;
+  std::uint64_t delayedOrder_ = 0;
+  std::vector<std::unique_ptr<RunningRoutine>> routines_;
+  std::uint64_t routineIds_ = 0;
+  std::uint64_t fixedRoutinePhases_ = 0;
+  std::uint64_t endOfFramePhases_ = 0;
+  int resumeDepth_ = 0;
+
+  std::vector<std::shared_ptr<ObjectLife>> pendingDestroy_;
+  std::vector<TimedDestroy> timedDestroy_;
+  std::vector<std::function<void()>> physicsHooks_, animationHooks_, audioHooks_;
+
+  DeviceSettings device_;
+  std::unique_ptr<PrefsStore> prefs_;
+};
+
+// Shorthands for game code.
+inline PrefsStore& Prefs() { return World::Current().Prefs(); }
+inline void Destroy(Object* object) { World::Current().Destroy(object); }
+inline void Destroy(Object* object, double delay) { World::Current().Destroy(object, delay); }
+inline void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }
+template <class T>
+T* FindObjectOfType() {
+  return World::Current().FindObjectOfType<T>();
+}
+namespace SystemInfo {
+inline int SystemMemorySize() { return World::Current().Device().systemMemorySizeMB; }
+inline const std::string& SystemLanguage() { return World::Current().Device().systemLanguage; }
+}  // namespace SystemInfo
+
+}  // namespace engine

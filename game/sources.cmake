@@ -1,0 +1,3 @@
+include(${CMAKE_CURRENT_LIST_DIR}/save/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/car/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/character/sources.cmake)

@@ -11,6 +11,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (gameObject_) World::Current().OnEnabledChanged(*this);
+  else runnable_ = false;
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -67,6 +67,10 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+  // Per-frame callbacks run only while this is set: started, enabled, not waiting for
+  // destruction, object active in the hierarchy. Kept by the world so the frame loop reads
+  // one flag per component.
+  bool runnable_ = false;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -455,12 +455,18 @@ Color32 Color32::FromColor(const Color& c) {
 // ---- Gradient ----
 
 namespace {
-// The key at or before t (latest time; on a tie the later in the list) and the first key after t.
-// Works on unsorted lists so a gradient filled by hand needs no sort step.
-template <typename Key>
-void Bracket(const std::vector<Key>& keys, float t, const Key*& before, const Key*& after) {
-  before = nullptr;
-  after = nullptr;
+Color ValueOf(const GradientColorKey& key) { return key.color; }
+float ValueOf(const GradientAlphaKey& key) { return key.alpha; }
+Color Blend(const Color& a, const Color& b, float t) { return Color::LerpUnclamped(a, b, t); }
+float Blend(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
+
+// The keys' value at t: held before the first key and after the last, linear in between.
+// Works on unsorted lists, so a gradient filled by hand needs no sort step. Between keys sharing a
+// time the later one in the list wins, which makes a step.
+template <typename Key, typename Value>
+Value Sample(const std::vector<Key>& keys, float t, Value none) {
+  const Key* before = nullptr;  // latest time at or before t
+  const Key* after = nullptr;   // earliest time after t
   for (const Key& key : keys) {
     if (key.time <= t) {
       if (before == nullptr || key.time >= before->time) before = &key;
@@ -468,37 +474,19 @@ void Bracket(const std::vector<Key>& keys, float t, const Key*& before, const Ke
       after = &key;
     }
   }
+  if (before != nullptr && after != nullptr) {
+    return Blend(ValueOf(*before), ValueOf(*after), (t - before->time) / (after->time - before->time));
+  }
+  if (before != nullptr) return ValueOf(*before);
+  if (after != nullptr) return ValueOf(*after);
+  return none;
 }
-
-float Fraction(float t, float from, float to) { return to > from ? (t - from) / (to - from) : 0.0f; }
 }  // namespace
 
 Color Gradient::Evaluate(float t) const {
   t = Mathf::Clamp01(t);
-  Color rgb = Color::White();
-  const GradientColorKey* colorBefore = nullptr;
-  const GradientColorKey* colorAfter = nullptr;
-  Bracket(colorKeys, t, colorBefore, colorAfter);
-  if (colorBefore != nullptr && colorAfter != nullptr) {
-    rgb = Color::LerpUnclamped(colorBefore->color, colorAfter->color, Fraction(t, colorBefore->time, colorAfter->time));
-  } else if (colorBefore != nullptr) {
-    rgb = colorBefore->color;
-  } else if (colorAfter != nullptr) {
-    rgb = colorAfter->color;
-  }
-
-  float alpha = 1.0f;
-  const GradientAlphaKey* alphaBefore = nullptr;
-  const GradientAlphaKey* alphaAfter = nullptr;
-  Bracket(alphaKeys, t, alphaBefore, alphaAfter);
-  if (alphaBefore != nullptr && alphaAfter != nullptr) {
-    alpha = Mathf::LerpUnclamped(alphaBefore->alpha, alphaAfter->alpha, Fraction(t, alphaBefore->time, alphaAfter->time));
-  } else if (alphaBefore != nullptr) {
-    alpha = alphaBefore->alpha;
-  } else if (alphaAfter != nullptr) {
-    alpha = alphaAfter->alpha;
-  }
-  return {rgb.r, rgb.g, rgb.b, alpha};
+  const Color rgb = Sample(colorKeys, t, Color::White());
+  return {rgb.r, rgb.g, rgb.b, Sample(alphaKeys, t, 1.0f)};
 }
 
 Gradient Gradient::FromKeys(const std::vector<GradientColorKey>& keys) {

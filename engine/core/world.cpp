@@ -89,7 +89,7 @@ void World::Step(float unscaledDelta) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     t.deltaTime = t.fixedDeltaTime;
-    RunList(fixedList_, kCallFixedUpdate, &Component::FixedUpdate);
+    RunList(fixedList_, kCallFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     for (std::size_t i = 0; i < physicsHooks_.size(); ++i) physicsHooks_[i]();
     ResumeRoutines(WaitKind::FixedStep);
     t.inFixedStep = false;
@@ -97,11 +97,11 @@ void World::Step(float unscaledDelta) {
   }
 
   RunStarts();
-  RunList(updateList_, kCallUpdate, &Component::Update);
+  RunList(updateList_, kCallUpdate, [](Component& c) { c.Update(); });
   RunDelayedCalls();
   ResumeRoutines(WaitKind::NextFrame);
   for (std::size_t i = 0; i < animationHooks_.size(); ++i) animationHooks_[i]();
-  RunList(lateList_, kCallLateUpdate, &Component::LateUpdate);
+  RunList(lateList_, kCallLateUpdate, [](Component& c) { c.LateUpdate(); });
   for (std::size_t i = 0; i < audioHooks_.size(); ++i) audioHooks_[i]();
   ResumeRoutines(WaitKind::EndOfFrame);
 
@@ -128,15 +128,15 @@ void World::RunFrames(int frames, float fps) {
   for (int i = 0; i < frames; ++i) Step(1.0f / fps);
 }
 
-void World::RunList(std::vector<Component*>& list, std::uint32_t bit, void (Component::*call)()) {
+template <class Call>
+void World::RunList(std::vector<Component*>& list, std::uint32_t bit, Call call) {
   ++iterating_;
   // Components added during the pass join from the next one.
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (!c) continue;
-    if (!c->started_ || !c->enabled_ || c->destroyPending_ || !c->gameObject_->activeInHierarchy_) continue;
-    (c->*call)();
+    if (!c || !c->runnable_) continue;
+    call(*c);
     if (c->unusedCallbacks_ & bit) {
       list[i] = nullptr;
       listsDirty_ = true;
@@ -201,12 +201,18 @@ void World::RunStarts() {
       c->startQueued_ = false;
       if (c->started_ || c->destroyPending_ || !c->IsActiveAndEnabled()) continue;
       c->started_ = true;
+      Refresh(*c);
       c->Start();
     }
   }
 }
 
+void World::Refresh(Component& c) {
+  c.runnable_ = c.started_ && c.enabled_ && !c.destroyPending_ && c.gameObject_->activeInHierarchy_;
+}
+
 void World::OnEnabledChanged(Component& c) {
+  Refresh(c);
   if (!c.awoken_ || c.gameObject_->building_ || !c.gameObject_->activeInHierarchy_) return;
   if (c.enabled_) NotifyEnable(c);
   else NotifyDisable(c);
@@ -220,6 +226,7 @@ void World::OnActiveChanged(GameObject& root) {
     if (now != go.activeInHierarchy_) {
       go.activeInHierarchy_ = now;
       changed.push_back(&go);
+      for (auto& c : go.components_) Refresh(*c);
     }
     for (Transform* child : go.transform().Children()) self(self, child->gameObject());
   };
@@ -305,7 +312,10 @@ void World::MarkDestroyPending(GameObject& go) {
   CollectTree(go, tree);
   for (GameObject* g : tree) {
     g->destroyPending_ = true;
-    for (auto& c : g->components_) c->destroyPending_ = true;
+    for (auto& c : g->components_) {
+      c->destroyPending_ = true;
+      Refresh(*c);
+    }
   }
 }
 
@@ -318,6 +328,7 @@ void World::Destroy(Object* object) {
     return;
   } else {
     object->destroyPending_ = true;
+    Refresh(static_cast<Component&>(*object));
   }
   pendingDestroy_.push_back(object->Life());
 }

@@ -159,7 +159,9 @@ class World {
   void NotifyDisable(Component& c);
   void QueueStart(Component& c);
   void RunStarts();
-  void RunList(std::vector<Component*>& list, std::uint32_t bit, void (Component::*call)());
+  template <class Call>
+  void RunList(std::vector<Component*>& list, std::uint32_t bit, Call call);
+  void Refresh(Component& c);
   void CompactLists();
   void RunDelayedCalls();
   void ResumeRoutines(WaitKind phase);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <system_error>
@@ -50,6 +51,12 @@ struct Statement {
   ~Statement() { sqlite3_finalize(stmt); }
 };
 
+// Prepares sql and steps it once: SQLITE_ROW, SQLITE_DONE or the error.
+int PrepareAndStep(sqlite3* db, const char* sql, Statement& statement) {
+  const int rc = sqlite3_prepare_v2(db, sql, -1, &statement.stmt, nullptr);
+  return rc == SQLITE_OK ? sqlite3_step(statement.stmt) : rc;
+}
+
 std::string_view ColumnText(sqlite3_stmt* stmt, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
   return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string_view();
@@ -78,17 +85,13 @@ Probe Examine(sqlite3* db, MemoryPrefsStore& values) {
   int rc = SQLITE_OK;
   {
     Statement check;
-    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(check.stmt);
-    if (rc != SQLITE_ROW) return Failed(db, rc);
+    if ((rc = PrepareAndStep(db, "PRAGMA quick_check", check)) != SQLITE_ROW) return Failed(db, rc);
     if (ColumnText(check.stmt, 0) != "ok") return {Verdict::Damaged, "integrity check: " + std::string(ColumnText(check.stmt, 0))};
   }
   int version = 0;
   {
     Statement pragma;
-    rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &pragma.stmt, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(pragma.stmt);
-    if (rc != SQLITE_ROW) return Failed(db, rc);
+    if ((rc = PrepareAndStep(db, "PRAGMA user_version", pragma)) != SQLITE_ROW) return Failed(db, rc);
     version = sqlite3_column_int(pragma.stmt, 0);
   }
   int objects = 0;
@@ -96,8 +99,8 @@ Probe Examine(sqlite3* db, MemoryPrefsStore& values) {
   bool ourTable = false;
   {
     Statement schema;
-    rc = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &schema.stmt, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(schema.stmt)) == SQLITE_ROW) {
+    for (rc = PrepareAndStep(db, "SELECT type, name, sql FROM sqlite_schema", schema); rc == SQLITE_ROW;
+         rc = sqlite3_step(schema.stmt)) {
       ++objects;
       if (ColumnText(schema.stmt, 1) != "prefs") continue;
       namedPrefs = true;
@@ -116,8 +119,7 @@ Probe Examine(sqlite3* db, MemoryPrefsStore& values) {
 
   // Reading every row also walks every page of the table.
   Statement all;
-  rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &all.stmt, nullptr);
-  while (rc == SQLITE_OK && (rc = sqlite3_step(all.stmt)) == SQLITE_ROW) {
+  for (rc = PrepareAndStep(db, "SELECT key, value FROM prefs", all); rc == SQLITE_ROW; rc = sqlite3_step(all.stmt)) {
     const std::string_view key = ColumnText(all.stmt, 0);
     switch (sqlite3_column_type(all.stmt, 1)) {
       case SQLITE_INTEGER: {
@@ -137,6 +139,38 @@ Probe Examine(sqlite3* db, MemoryPrefsStore& values) {
   return {Verdict::Ours, {}};
 }
 
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+  fs::path result = path;
+  result += suffix;
+  return result;
+}
+
+// Why the file, by its first bytes, cannot be a store; nothing when SQLite should look further.
+// SQLite is kept away from such a file: given a -wal beside it, SQLite would rebuild the -shm, and
+// beside an empty file it would delete the -wal, which may be all that is left of a store.
+std::optional<std::string> HeaderDamage(const fs::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;  // missing (a fresh store), or SQLite will say why it cannot open it
+  char header[16];
+  size_t got = 0;
+  while (got < sizeof header) {
+    const ssize_t n = read(fd, header + got, sizeof header - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  if (got == 0) {
+    std::error_code ec;
+    const fs::path wal = WithSuffix(file, "-wal");
+    if (fs::exists(wal, ec) && fs::file_size(wal, ec) > 0 && !ec) return "the file is empty but its -wal is not";
+    return std::nullopt;
+  }
+  static constexpr char kMagic[16] = "SQLite format 3";  // with its closing NUL, as in the file
+  if (got < sizeof header || std::memcmp(header, kMagic, sizeof header) != 0) return "not an SQLite database";
+  return std::nullopt;
+}
+
 // Puts the file in its working journal mode, creating the table in a fresh store.
 bool MakeReady(sqlite3* db, bool fresh, std::string& why) {
   // WAL with synchronous=NORMAL: every commit is in the WAL file (the system's cache at least)
@@ -145,9 +179,7 @@ bool MakeReady(sqlite3* db, bool fresh, std::string& why) {
   // which may take the last few sets.
   {
     Statement mode;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode.stmt, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(mode.stmt);
-    if (rc != SQLITE_ROW) {
+    if (PrepareAndStep(db, "PRAGMA journal_mode=WAL", mode) != SQLITE_ROW) {
       why = sqlite3_errmsg(db);
       return false;
     }
@@ -169,12 +201,6 @@ bool MakeReady(sqlite3* db, bool fresh, std::string& why) {
     return false;
   }
   return true;
-}
-
-fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
-  fs::path result = path;
-  result += suffix;
-  return result;
 }
 
 bool Exists(const fs::path& path) {
@@ -255,25 +281,30 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& file, s
   const fs::file_status status = fs::status(file, ec);
   if (fs::is_directory(status)) return fail("a folder is at that path");
   if (fs::exists(status) && !fs::is_regular_file(status)) return fail("not a regular file");
-  if (const fs::path folder = file.parent_path(); !folder.empty()) {
-    fs::create_directories(folder, ec);
-    if (ec) return fail("cannot create the folder " + folder.string() + ": " + ec.message());
-  }
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  fs::create_directories(folder, ec);
+  if (ec) return fail("cannot create the folder " + folder.string() + ": " + ec.message());
+  // The WAL and its index are files beside the store, made as it opens and removed as it closes.
+  if (access(folder.c_str(), W_OK | X_OK) != 0) return fail("the folder " + folder.string() + " cannot be written");
 
   for (bool movedAside = false;; movedAside = true) {
-    Connection connection;
-    if (sqlite3_open_v2(name.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-      return fail(std::string("cannot open: ") + sqlite3_errmsg(connection.db));
-    }
-    sqlite3* db = connection.db;
-    // Until the file is known to be ours, closing it must not checkpoint a WAL into it.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    // SQLite quietly opens read-only what it cannot open for writing.
-    if (sqlite3_db_readonly(db, "main") == 1) return fail("the file cannot be written");
-
     MemoryPrefsStore values;
-    const Probe probe = Examine(db, values);
+    Connection connection;
+    Probe probe{Verdict::Ours, {}};
+    if (std::optional<std::string> damage = HeaderDamage(file)) {
+      probe = {Verdict::Damaged, std::move(*damage)};
+    } else {
+      if (sqlite3_open_v2(name.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+          SQLITE_OK) {
+        return fail(std::string("cannot open: ") + sqlite3_errmsg(connection.db));
+      }
+      // Until the file is known to be ours, closing it must not checkpoint a WAL into it.
+      sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      sqlite3_busy_timeout(connection.db, kBusyTimeoutMs);
+      // SQLite quietly opens read-only what it cannot open for writing.
+      if (sqlite3_db_readonly(connection.db, "main") == 1) return fail("the file cannot be written");
+      probe = Examine(connection.db, values);
+    }
     if (probe.verdict == Verdict::Unusable) return fail("cannot read: " + probe.why);
     if (probe.verdict == Verdict::Damaged) {
       // The file just made at this path cannot be damaged; give up rather than move files in a loop.
@@ -286,6 +317,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& file, s
       continue;
     }
 
+    sqlite3* db = connection.db;
     std::string why;
     if (!MakeReady(db, probe.verdict == Verdict::Fresh, why)) return fail("cannot be written: " + why);
     Statement upsert;

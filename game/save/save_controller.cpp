@@ -36,8 +36,8 @@ constexpr std::string_view kModoGame = "ModoGame";
 // Decimal, no leading zeros, "-" only when negative. Keys are built on every call, so no streams.
 void AppendNumber(std::string& key, int number) {
   char digits[std::numeric_limits<int>::digits10 + 2];  // every digit of INT_MIN and its sign
-  const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-  key.append(digits, end);
+  char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+  key.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 constexpr std::size_t kNumberRoom = std::numeric_limits<int>::digits10 + 2;
@@ -132,7 +132,7 @@ auto TrailerKeys(int carretinha) {
   return [carretinha](std::string_view prefix) { return NumberedKey(prefix, carretinha); };
 }
 
-const engine::Color kWhite(1, 1, 1, 1);
+constexpr engine::Color kWhite(1, 1, 1, 1);
 
 }  // namespace
 

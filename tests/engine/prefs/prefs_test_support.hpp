@@ -164,6 +164,8 @@ class PrefsStoreContract : public ::testing::TestWithParam<PrefsBackend> {
   std::unique_ptr<PrefsStore> store_;
 };
 
+inline void PrintTo(const PrefsBackend& backend, std::ostream* out) { *out << backend.name; }
+
 inline std::string BackendName(const ::testing::TestParamInfo<PrefsBackend>& info) { return info.param.name; }
 
 }  // namespace engine::test

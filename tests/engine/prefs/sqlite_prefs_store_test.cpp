@@ -4,13 +4,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <random>
-#include <regex>
 
 #include "engine/core/log.hpp"
 #include "tests/engine/prefs/prefs_test_support.hpp"
@@ -42,6 +42,14 @@ void WriteBytes(const fs::path& file, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Equal bytes; on a difference, says where rather than print kilobytes.
+::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  const auto diff = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+  return ::testing::AssertionFailure() << actual.size() << " bytes where " << expected.size()
+                                       << " were expected; the first difference at byte " << (diff.first - actual.begin());
+}
+
 std::string Garbage(unsigned seed) {
   std::mt19937 random(seed);
   std::string bytes = "these bytes were never a prefs store ";
@@ -58,14 +66,29 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   return entries;
 }
 
+// Whether name is "<store>.corrupt-YYYYMMDDTHHMMSSZ", maybe with "-<n>" after it.
+bool IsMovedAsideName(std::string_view name, std::string_view store) {
+  const std::string prefix = std::string(store) + ".corrupt-";
+  if (!name.starts_with(prefix)) return false;
+  name.remove_prefix(prefix.size());
+  const std::string_view shape = "ddddddddTddddddZ";  // d: a digit
+  if (name.size() < shape.size()) return false;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (size_t i = 0; i < shape.size(); ++i) {
+    if (shape[i] == 'd' ? !digit(name[i]) : name[i] != shape[i]) return false;
+  }
+  name.remove_prefix(shape.size());
+  if (name.empty()) return true;
+  return name.size() > 1 && name[0] == '-' && std::all_of(name.begin() + 1, name.end(), digit);
+}
+
 // The names damaged stores were moved to, beside file.
 std::vector<fs::path> MovedAsideFiles(const fs::path& file) {
-  const std::regex pattern(std::regex_replace(file.filename().string(), std::regex(R"(\.)"), R"(\.)") +
-                           R"(\.corrupt-\d{8}T\d{6}Z(-\d+)?)");
   std::vector<fs::path> found;
   for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
-    if (std::regex_match(entry.path().filename().string(), pattern)) found.push_back(entry.path());
+    if (IsMovedAsideName(entry.path().filename().string(), file.filename().string())) found.push_back(entry.path());
   }
+  std::sort(found.begin(), found.end());
   return found;
 }
 
@@ -88,6 +111,9 @@ class RawDb {
     EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
     sqlite3_free(message);
   }
+
+  // Leaves the WAL as it is when the connection closes, as a killed process would.
+  void KeepWalOnClose() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
   // Every key of the prefs table with the SQL type of its value.
   std::map<std::string, std::string> KeyTypes() {
@@ -287,6 +313,13 @@ const DamagedCase kDamagedCases[] = {
        return DamagedSetup{folder / "prefs.db", {}};
      },
      Outcome::FreshStore},
+    {"EmptyFileWithStaleWal",  // SQLite alone would delete the WAL, which may hold the whole store
+     [](const fs::path& folder) {
+       WriteBytes(folder / "prefs.db", "");
+       WriteBytes(folder / "prefs.db-wal", Garbage(5));
+       return DamagedSetup{folder / "prefs.db", {}};
+     },
+     Outcome::MovedAside},
     {"TruncatedStore",
      [](const fs::path& folder) {
        MakeStore(folder / "prefs.db", 300);
@@ -297,6 +330,14 @@ const DamagedCase kDamagedCases[] = {
     {"ForeignDatabase",
      [](const fs::path& folder) {
        MakeForeign(folder / "prefs.db", "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ana', 3)");
+       return DamagedSetup{folder / "prefs.db", {}};
+     },
+     Outcome::MovedAside},
+    {"ForeignDatabaseWithLiveWal",  // opening must not fold the WAL into the file it moves aside
+     [](const fs::path& folder) {
+       RawDb raw(folder / "prefs.db");
+       raw.Exec("PRAGMA journal_mode=WAL; CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES('ana')");
+       raw.KeepWalOnClose();
        return DamagedSetup{folder / "prefs.db", {}};
      },
      Outcome::MovedAside},
@@ -404,11 +445,13 @@ TEST_P(DamagedStoreTest, OpenHandlesIt) {
       const std::vector<fs::path> moved = MovedAsideFiles(setup.open);
       ASSERT_EQ(moved.size(), 1u);
       const fs::path& aside = moved.front();
-      EXPECT_EQ(ReadBytes(aside), before.at("prefs.db")) << "the damaged file keeps its bytes under its new name";
-      for (const char* companion : {"-wal", "-shm"}) {
-        const auto original = before.find(std::string("prefs.db") + companion);
-        if (original == before.end()) continue;
-        EXPECT_EQ(ReadBytes(WithSuffix(aside, companion)), original->second) << companion << " went along with it";
+      EXPECT_TRUE(SameBytes(ReadBytes(aside), before.at("prefs.db"))) << "the damaged file keeps its bytes";
+      if (const auto wal = before.find("prefs.db-wal"); wal != before.end()) {
+        EXPECT_TRUE(SameBytes(ReadBytes(WithSuffix(aside, "-wal")), wal->second)) << "the -wal went along, untouched";
+      }
+      // The -shm is an index SQLite rebuilds from the -wal: it must go along, whatever its bytes.
+      if (before.count("prefs.db-shm")) {
+        EXPECT_TRUE(fs::exists(WithSuffix(aside, "-shm")));
       }
       ASSERT_EQ(log.Count(LogLevel::Error), 1);
       const std::string& line = log.Entries().back().text;
@@ -426,8 +469,11 @@ TEST_P(DamagedStoreTest, OpenHandlesIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest, ::testing::ValuesIn(kDamagedCases),
-                         [](const ::testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+void PrintTo(const DamagedCase& row, std::ostream* out) { *out << row.name; }
+
+std::string CaseName(const ::testing::TestParamInfo<DamagedCase>& row) { return row.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest, ::testing::ValuesIn(kDamagedCases), CaseName);
 
 std::string UtcStamp(std::time_t time) {
   std::tm utc{};
@@ -447,15 +493,17 @@ TEST_F(SqlitePrefsStoreTest, MovingAsideNeverReplacesAnEarlierDamagedFile) {
     WriteBytes(earlier.back(), "earlier " + std::to_string(second));
   }
 
+  LogCapture log;
   std::unique_ptr<SqlitePrefsStore> store = OpenStore(path_);
   ASSERT_NE(store, nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
 
   for (size_t i = 0; i < earlier.size(); ++i) EXPECT_EQ(ReadBytes(earlier[i]), "earlier " + std::to_string(i));
   std::vector<fs::path> moved = MovedAsideFiles(path_);
   ASSERT_EQ(moved.size(), earlier.size() + 1);
   std::erase_if(moved, [&](const fs::path& p) { return std::find(earlier.begin(), earlier.end(), p) != earlier.end(); });
   ASSERT_EQ(moved.size(), 1u);
-  EXPECT_EQ(ReadBytes(moved.front()), Garbage(4));
+  EXPECT_TRUE(SameBytes(ReadBytes(moved.front()), Garbage(4)));
   EXPECT_TRUE(moved.front().string().ends_with("-1")) << moved.front();
 }
 

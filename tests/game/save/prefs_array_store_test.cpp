@@ -153,6 +153,7 @@ TEST_F(PrefsArrayStoreTest, BooleanIsStoredAsOneOrZero) {
 TEST_F(PrefsArrayStoreTest, RefusedWritesReturnFalseAndStoreNothing) {
   ASSERT_TRUE(PrefsArrayStore::SetColor("cor", Color(0, 0, 1, 1)));
   ASSERT_TRUE(PrefsArrayStore::SetBool("flag", true));
+  engine::LogCapture log;  // the store's own refusal lines
   prefs->SetRefuseWrites(true);
   const std::vector<float> floats = {1, 2};
 

@@ -37,8 +37,7 @@ class BenchFolder {
 std::string Key(int i) { return "Carro" + std::to_string(i) + ".corCarro"; }
 const std::string kOneKey = "Volume.Musica";
 
-std::unique_ptr<engine::SqlitePrefsStore> OpenWithKeys(benchmark::State& state, const BenchFolder& folder,
-                                                       int keys) {
+std::unique_ptr<engine::SqlitePrefsStore> OpenWithKeys(benchmark::State& state, const BenchFolder& folder, int keys) {
   std::string error;
   std::unique_ptr<engine::SqlitePrefsStore> store = engine::SqlitePrefsStore::Open(folder.File(), &error);
   if (!store) {
@@ -66,7 +65,8 @@ void BM_SqliteSetFloat(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteSetFloat);
 
-// The store's table, journal and synchronous settings, by hand: keep in step with sqlite_prefs_store.cpp.
+// The store's table and settings by hand (WAL, synchronous=NORMAL, exclusive locking, 1 KiB pages),
+// the same upsert, prepared once: keep in step with sqlite_prefs_store.cpp.
 void BM_BareSqliteUpsert(benchmark::State& state) {
   BenchFolder folder;
   sqlite3* db = nullptr;
@@ -74,9 +74,10 @@ void BM_BareSqliteUpsert(benchmark::State& state) {
   const bool ready =
       sqlite3_open(folder.File().c_str(), &db) == SQLITE_OK &&
       sqlite3_exec(db,
-                   "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
+                   "PRAGMA locking_mode=EXCLUSIVE; PRAGMA page_size=1024; PRAGMA journal_mode=WAL; "
+                   "PRAGMA synchronous=NORMAL; "
                    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
-                   "value ANY NOT NULL CHECK(typeof(value) IN ('integer', 'real', 'text'))) STRICT, WITHOUT ROWID",
+                   "value ANY NOT NULL CHECK(typeof(value) <> 'blob')) STRICT, WITHOUT ROWID",
                    nullptr, nullptr, nullptr) == SQLITE_OK &&
       sqlite3_prepare_v3(db,
                          "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "

@@ -1,6 +1,8 @@
 #include "engine/animation/animator.hpp"
 
+#include "engine/animation/animation_system.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
 
 namespace engine {
 
@@ -87,5 +89,29 @@ bool Animator::IsTriggerSet(std::string_view parameterName) const {
   const Parameter* p = Find(parameterName, AnimatorParameterType::Trigger);
   return p && p->boolValue;
 }
+
+float Animator::AppliedFloat(std::string_view parameterName) const {
+  const Parameter* p = Find(parameterName, AnimatorParameterType::Float);
+  return p ? p->appliedFloat : 0.0f;
+}
+int Animator::AppliedInteger(std::string_view parameterName) const {
+  const Parameter* p = Find(parameterName, AnimatorParameterType::Int);
+  return p ? p->appliedInt : 0;
+}
+bool Animator::AppliedBool(std::string_view parameterName) const {
+  const Parameter* p = Find(parameterName, AnimatorParameterType::Bool);
+  return p && p->appliedBool;
+}
+
+void Animator::ApplyPose() {
+  for (Parameter& p : parameters_) {
+    p.appliedFloat = p.floatValue;
+    p.appliedInt = p.intValue;
+    p.appliedBool = p.boolValue;
+  }
+}
+
+void Animator::OnEnable() { World::Current().GetSystem<AnimationSystem>().Add(*this); }
+void Animator::OnDisable() { World::Current().GetSystem<AnimationSystem>().Remove(*this); }
 
 }  // namespace engine

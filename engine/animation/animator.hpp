@@ -1,7 +1,8 @@
 #pragma once
 // An animator's named parameters (float, int, bool, trigger), which the game sets and its
-// controller reads. A parameter is declared with its type before use; a disabled animator keeps
-// its parameters, and values set while it is disabled are there when it is enabled again.
+// controller reads, and the pose the object shows from them. A parameter is declared with its
+// type before use; a disabled animator keeps its parameters, and values set while it is
+// disabled are there when it is enabled again.
 
 #include <string>
 #include <string_view>
@@ -35,14 +36,34 @@ class Animator final : public Component {
   void ResetTrigger(std::string_view parameterName);
   bool IsTriggerSet(std::string_view parameterName) const;
 
+  // The applied pose: the values the object shows. The world's animation phase copies the
+  // parameters into it once a frame while the animator is enabled on an active object; while
+  // disabled (or inactive) the pose stays as it was, and the first animation phase after it is
+  // enabled again applies the kept parameters. A fresh animator shows 0 / false until its first
+  // animation phase. Unknown names and wrong types read as the getters do.
+  float AppliedFloat(std::string_view parameterName) const;
+  int AppliedInteger(std::string_view parameterName) const;
+  bool AppliedBool(std::string_view parameterName) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  friend class AnimationSystem;
+
   struct Parameter {
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Float;
     float floatValue = 0.0f;
     int intValue = 0;
     bool boolValue = false;  // bools and triggers
+    float appliedFloat = 0.0f;
+    int appliedInt = 0;
+    bool appliedBool = false;
   };
+
+  // Called by the animation phase.
+  void ApplyPose();
 
   // Null (after a warning) when the name is unknown or of another type.
   Parameter* Find(std::string_view parameterName, AnimatorParameterType type);

@@ -1,1 +1,4 @@
-list(APPEND ENGINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/animator.cpp)
+list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/animator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/animation_system.cpp
+)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,15 @@ struct DeviceSettings {
 
 // Engine systems that run inside the frame at fixed places (physics, animation, audio).
 enum class FramePhase { Physics, Animation, Audio };
+
+// Base of an engine-level system (the animation system, later the audio mix): one of each type
+// per world, made on first use by World::GetSystem<T>(), whose constructor takes the world
+// (to add its phase hooks). Systems are freed after every object, so components may still
+// reach them from their disable and destroy callbacks while the world ends.
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+};
 
 class World {
  public:
@@ -51,6 +61,15 @@ class World {
 
   // A hook the world calls in its phase of every frame (physics: every fixed step).
   void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+
+  // This world's system of type T, made (with T(World&)) on first use.
+  template <class T>
+  T& GetSystem() {
+    static_assert(std::is_base_of_v<WorldSystem, T>);
+    std::unique_ptr<WorldSystem>& slot = systems_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<T>(*this);
+    return static_cast<T&>(*slot);
+  }
 
   // ---- objects -----------------------------------------------------------------------
   // In the scene being built, else the active scene.
@@ -103,6 +122,24 @@ class World {
   // Builds a fresh tree; wakes and enables it before returning. Null (and an error) when unknown.
   GameObject* Instantiate(std::string_view path, const Vector3& position = {},
                           const Quaternion& rotation = {}, Transform* parent = nullptr);
+
+  // ---- assets ------------------------------------------------------------------------
+  // Textures, materials, clips, mixers...: made once, kept until the world ends, found by
+  // type and name. Everything else refers to them through Ref.
+  template <class T, class... Args>
+  T* CreateAsset(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    assets_.push_back(std::move(owned));
+    return raw;
+  }
+  template <class T>
+  T* FindAsset(std::string_view assetName) const {
+    for (const auto& a : assets_)
+      if (a->name == assetName)
+        if (auto* t = dynamic_cast<T*>(a.get())) return t;
+    return nullptr;
+  }
 
   // ---- settings ----------------------------------------------------------------------
   DeviceSettings& Device() { return device_; }
@@ -210,6 +247,8 @@ class World {
 
   DeviceSettings device_;
   std::unique_ptr<PrefsStore> prefs_;
+  std::vector<std::unique_ptr<Object>> assets_;  // outlive every scene object (~World frees those first)
+  std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;  // likewise
 };
 
 // Shorthands for game code.

@@ -1,6 +1,8 @@
 #include "engine/prefs/memory_prefs_store.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -25,6 +27,21 @@ MemoryPrefsStore::Value& MemoryPrefsStore::Slot(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) it = values_.emplace(std::string(key), Value{}).first;
   return it->second;
+}
+
+bool MemoryPrefsStore::HoldsInt(std::string_view key, int value) const {
+  const int* held = Find<int>(key);
+  return held && *held == value;
+}
+
+bool MemoryPrefsStore::HoldsFloat(std::string_view key, float value) const {
+  const float* held = Find<float>(key);
+  return held && std::bit_cast<std::uint32_t>(*held) == std::bit_cast<std::uint32_t>(value);
+}
+
+bool MemoryPrefsStore::HoldsString(std::string_view key, std::string_view value) const {
+  const std::string* held = Find<std::string>(key);
+  return held && *held == value;
 }
 
 bool MemoryPrefsStore::SetInt(std::string_view key, int value) {

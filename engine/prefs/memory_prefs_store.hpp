@@ -28,6 +28,11 @@ class MemoryPrefsStore final : public PrefsStore {
   bool DeleteKey(std::string_view key) override;
   bool DeleteAll() override;
 
+  // True when the key already holds exactly this value, of this type (floats bit for bit).
+  bool HoldsInt(std::string_view key, int value) const;
+  bool HoldsFloat(std::string_view key, float value) const;
+  bool HoldsString(std::string_view key, std::string_view value) const;
+
   // While on, every set and delete returns false, logs one error and changes nothing, as a
   // failing disk would. For tests of what callers do with a refused write.
   void SetRefuseWrites(bool refuse) { refuseWrites_ = refuse; }

@@ -25,10 +25,13 @@ namespace {
 // layout means a new kSchemaVersion and a migration, not an edit here.
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
-    "value ANY NOT NULL CHECK(typeof(value) IN ('integer', 'real', 'text'))) STRICT, WITHOUT ROWID";
+    "value ANY NOT NULL CHECK(typeof(value) <> 'blob')) STRICT, WITHOUT ROWID";
+// The check is a comparison, not an IN list: SQLite builds a temporary table per upsert for an IN
+// list, which doubled the cost of a set.
 constexpr int kSchemaVersion = 1;
-// A write blocked by another process on the same file gives up after this long (ms) and is refused,
-// rather than stall the frame.
+// Small pages: a set writes one page to the WAL, and the copy of a 4 KiB page was most of its cost.
+constexpr int kPageSize = 1024;
+// How long (ms) opening waits for a store that another process holds before giving up.
 constexpr int kBusyTimeoutMs = 200;
 // Files SQLite keeps beside the store. They belong to it: a stale WAL or journal left beside a
 // fresh store would be replayed into it.
@@ -75,6 +78,7 @@ struct Probe {
 // reason to move the file.
 Probe Failed(sqlite3* db, int rc) {
   const int primary = rc & 0xff;
+  if (primary == SQLITE_BUSY) return {Verdict::Unusable, "another process has it open"};
   const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
   return {damaged ? Verdict::Damaged : Verdict::Unusable, sqlite3_errmsg(db)};
 }
@@ -86,7 +90,8 @@ Probe Examine(sqlite3* db, MemoryPrefsStore& values) {
   {
     Statement check;
     if ((rc = PrepareAndStep(db, "PRAGMA quick_check", check)) != SQLITE_ROW) return Failed(db, rc);
-    if (ColumnText(check.stmt, 0) != "ok") return {Verdict::Damaged, "integrity check: " + std::string(ColumnText(check.stmt, 0))};
+    if (ColumnText(check.stmt, 0) != "ok")
+      return {Verdict::Damaged, "integrity check: " + std::string(ColumnText(check.stmt, 0))};
   }
   int version = 0;
   {
@@ -114,7 +119,8 @@ Probe Examine(sqlite3* db, MemoryPrefsStore& values) {
   if (!ourTable) return {Verdict::Damaged, "the prefs table has another layout"};
   if (objects > 1) return {Verdict::Damaged, "it holds tables other than prefs"};
   if (version != kSchemaVersion) {
-    return {Verdict::Damaged, "schema version " + std::to_string(version) + ", expected " + std::to_string(kSchemaVersion)};
+    return {Verdict::Damaged,
+            "schema version " + std::to_string(version) + ", expected " + std::to_string(kSchemaVersion)};
   }
 
   // Reading every row also walks every page of the table.
@@ -130,9 +136,14 @@ Probe Examine(sqlite3* db, MemoryPrefsStore& values) {
         values.SetInt(key, static_cast<int>(value));
         break;
       }
-      case SQLITE_FLOAT: values.SetFloat(key, static_cast<float>(sqlite3_column_double(all.stmt, 1))); break;
-      case SQLITE_TEXT: values.SetString(key, ColumnText(all.stmt, 1)); break;
-      default: return {Verdict::Damaged, "key \"" + std::string(key) + "\" holds a value of no known type"};
+      case SQLITE_FLOAT:
+        values.SetFloat(key, static_cast<float>(sqlite3_column_double(all.stmt, 1)));
+        break;
+      case SQLITE_TEXT:
+        values.SetString(key, ColumnText(all.stmt, 1));
+        break;
+      default:
+        return {Verdict::Damaged, "key \"" + std::string(key) + "\" holds a value of no known type"};
     }
   }
   if (rc != SQLITE_DONE) return Failed(db, rc);
@@ -146,8 +157,8 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
 }
 
 // Why the file, by its first bytes, cannot be a store; nothing when SQLite should look further.
-// SQLite is kept away from such a file: given a -wal beside it, SQLite would rebuild the -shm, and
-// beside an empty file it would delete the -wal, which may be all that is left of a store.
+// An empty file with a WAL beside it is damaged too: SQLite would delete that WAL, which may be all
+// that is left of the store.
 std::optional<std::string> HeaderDamage(const fs::path& file) {
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;  // missing (a fresh store), or SQLite will say why it cannot open it
@@ -173,6 +184,12 @@ std::optional<std::string> HeaderDamage(const fs::path& file) {
 
 // Puts the file in its working journal mode, creating the table in a fresh store.
 bool MakeReady(sqlite3* db, bool fresh, std::string& why) {
+  // Only takes effect while the file is still empty.
+  const std::string pageSize = "PRAGMA page_size=" + std::to_string(kPageSize);
+  if (fresh && sqlite3_exec(db, pageSize.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    why = sqlite3_errmsg(db);
+    return false;
+  }
   // WAL with synchronous=NORMAL: every commit is in the WAL file (the system's cache at least)
   // before the set returns, so a killed or crashed game loses nothing it was told was saved. The
   // WAL is not flushed to the disk at each commit, so this does not claim to survive a power cut,
@@ -255,7 +272,8 @@ MovedAside MoveAside(const fs::path& file) {
     for (const char* companion : kCompanions) {
       if (!Exists(WithSuffix(file, companion))) continue;
       if (const int err = RenameNoReplace(WithSuffix(file, companion), WithSuffix(aside, companion))) {
-        result.error = "moved it to " + aside.string() + " but cannot move its " + companion + " file: " + ErrnoText(err);
+        result.error =
+            "moved it to " + aside.string() + " but cannot move its " + companion + " file: " + ErrnoText(err);
         return result;
       }
       result.companions += std::string(", ") + companion;
@@ -284,7 +302,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& file, s
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   fs::create_directories(folder, ec);
   if (ec) return fail("cannot create the folder " + folder.string() + ": " + ec.message());
-  // The WAL and its index are files beside the store, made as it opens and removed as it closes.
+  // The WAL is a file beside the store, made as it opens and removed as it closes.
   if (access(folder.c_str(), W_OK | X_OK) != 0) return fail("the folder " + folder.string() + " cannot be written");
 
   for (bool movedAside = false;; movedAside = true) {
@@ -303,6 +321,13 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& file, s
       sqlite3_busy_timeout(connection.db, kBusyTimeoutMs);
       // SQLite quietly opens read-only what it cannot open for writing.
       if (sqlite3_db_readonly(connection.db, "main") == 1) return fail("the file cannot be written");
+      // The store holds its file alone from the first read until it closes. Reads come from the
+      // copy in memory, which another writer would silently leave behind; a second copy of the
+      // game is refused at its open instead. Set before the first read, this also keeps the WAL
+      // index in memory (no -shm file) and saves the file locking a set would otherwise do.
+      if (sqlite3_exec(connection.db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return fail(std::string("cannot lock: ") + sqlite3_errmsg(connection.db));
+      }
       probe = Examine(connection.db, values);
     }
     if (probe.verdict == Verdict::Unusable) return fail("cannot read: " + probe.why);
@@ -381,7 +406,11 @@ bool SqlitePrefsStore::Commit(sqlite3_stmt* statement, int bound, std::string_vi
   return done;
 }
 
+// A set of the value the file already holds has nothing to commit: the file is locked to
+// this store, so the copy in memory is what the file says. The car's look writes its choices
+// back on every load; this keeps those loads off the disk.
 bool SqlitePrefsStore::SetInt(std::string_view key, int value) {
+  if (values_.HoldsInt(key, value)) return true;
   int rc = BindKey(upsert_, key);
   if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert_, 2, value);
   if (!Commit(upsert_, rc, "save", key)) return false;
@@ -393,6 +422,7 @@ bool SqlitePrefsStore::SetFloat(std::string_view key, float value) {
     Log::Error("prefs store " + path_.string() + ": could not " + OfKey("save", key) + ": NaN cannot be stored");
     return false;
   }
+  if (values_.HoldsFloat(key, value)) return true;
   int rc = BindKey(upsert_, key);
   if (rc == SQLITE_OK) rc = sqlite3_bind_double(upsert_, 2, static_cast<double>(value));
   if (!Commit(upsert_, rc, "save", key)) return false;
@@ -400,6 +430,7 @@ bool SqlitePrefsStore::SetFloat(std::string_view key, float value) {
 }
 
 bool SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
+  if (values_.HoldsString(key, value)) return true;
   int rc = BindKey(upsert_, key);
   if (rc == SQLITE_OK) {
     rc = sqlite3_bind_text64(upsert_, 2, value.empty() ? "" : value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);

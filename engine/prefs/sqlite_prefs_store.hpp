@@ -1,6 +1,6 @@
 #pragma once
 // The default preferences store: one SQLite file, written through on every set, read from a copy in
-// memory. Main thread only.
+// memory. Main thread only; one process at a time, as the file stays locked while the store is open.
 
 #include <filesystem>
 #include <memory>
@@ -22,7 +22,8 @@ class SqlitePrefsStore final : public PrefsStore {
   // a store is moved aside to "<name>.corrupt-<UTC time>" (with its -wal, -shm and -journal files),
   // never deleted; the move is logged as an error and a fresh store starts at file.
   // Returns nullptr, and the reason in *error when error is not null, when the path cannot be used:
-  // a folder at the path, a folder that cannot be created or written, a file that cannot be written.
+  // a folder at the path, a folder that cannot be created or written, a file that cannot be written,
+  // a store that another process has open.
   // That failure is not logged here; the caller, who decides what happens next, logs it.
   static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file, std::string* error);
 

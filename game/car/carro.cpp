@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/world.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_controller.hpp"
 
@@ -35,6 +36,25 @@ void Carro::Awake() {
   saveController = SaveController::Instance();
   carro.carroGameObject = &gameObject();
   carro.vexoCarScript = gameObject().GetComponent<platform::CarController>();
+  // A template size outside the table would leave nothing to fall back on: 0 is the one every
+  // table has.
+  tamanhoPneuTemplate = tamanhoRodas.MedidaDoTamanho(rodas.tamanhoPneu) ? rodas.tamanhoPneu : 0;
+}
+
+void Carro::Start() {
+  if (engine::Transform* sombraCarro = sombra.sombraCarro.Get()) {
+    if (engine::SystemInfo::SystemMemorySize() <= 1500) sombraCarro->gameObject().SetActive(false);
+    // A play car's shadow lives at scene level from now on (world pose kept); a showroom car's
+    // stays under the car, which the menu turns.
+    if (!carro.carroMenu) sombraCarro->SetParent(nullptr);
+  }
+  Init();
+}
+
+SaveController* Carro::Save() {
+  // Cached at wake; a car woken before its scene's store (or after a scene change) looks again.
+  if (!saveController) saveController = SaveController::Instance();
+  return saveController.Get();
 }
 
 }  // namespace game

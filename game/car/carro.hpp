@@ -4,12 +4,14 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/animator.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/renderer.hpp"
@@ -264,8 +266,78 @@ class Carro final : public engine::Component {
   // Makes `car` current; the car this is called on plays no part.
   void SetInstance(Carro* car) { SetCurrent(car); }
 
+  // ---- lifecycle (carro.cpp, carro_init.cpp, carro_luzes.cpp) ------------------------------
   // Every car, menu or play, makes itself current when it wakes.
   void Awake() override;
+  // Low-memory devices lose the shadow; play cars take it out of the car; then Init.
+  void Start() override;
+  // The neon pulse and the LED colour cycle.
+  void Update() override;
+
+  // Loads every stored value of this car (for its stored skin) and applies it, then stores the
+  // wheel size, rim model, sound-system model, door panel and the four texture indices, and starts
+  // the routine that, 0.4 s later, takes the control away and picks the first vehicle's car as
+  // current. Runs on start and on every menu browse.
+  void Init();
+
+  // ---- paint, skins, glass, rim paint, mirror, police light (carro_pintura.cpp) ------------
+  // These apply the fields to the materials; they store nothing.
+  void MudarCorCarro();
+  void MudarCorVidro();
+  void MudarCorRoda();
+  void Retrovisor(bool realista);
+  static engine::Vector3 ConvertColorToVector3(const engine::Color& cor) { return {cor.r, cor.g, cor.b}; }
+  void LigarGiroFlex();
+
+  // ---- wheels (carro_rodas.cpp) --------------------------------------------------------------
+  // A rim model or wheel size the car does not have is refused: nothing changes, nothing is stored.
+  void MudarRodaCarro(int roda);
+  void MudarTamanhoRoda(int tamanho);
+  // Wheel animator shapes; their garage sliders store them.
+  void TamanhoAro(float valor);
+  void PosicaoRodaCarroFrente(float valor);
+  void PosicaoRodaCarroTras(float valor);
+  void TalaRoda(float valor);
+  // An animator switched off keeps its wheel's pose and shows later changes only once back on.
+  void AtivarAnimatorRodas();
+  void DesativarAnimatorRodas();
+  // "rodas" or "som" (exactly); anything else does nothing.
+  void EfeitoMudar(std::string_view tipo);
+
+  // ---- sound system, door panels, engine roar (carro_som.cpp) ------------------------------
+  // A model, panel, roar or texture index the car does not have is refused and not stored.
+  void MudarSomPortaMala(int modelo);
+  // parte: "CorCaixa", "CorCorneta", "CorTwister" or "AltoFalante". The textures are re-applied
+  // whatever the part.
+  void MudarTexturaSomCarro(int indice, std::string_view parte);
+  void VerificarLonaSomCarro();
+  void MudarForroPorta(int forro);
+  // Stores nothing: the garage stores the roar itself.
+  void MudarRonco(int ronco);
+
+  // ---- neon and sound-system LED (carro_luzes.cpp) -----------------------------------------
+  // These store nothing.
+  void NeonCarro(bool ligado);
+  // The blob shadow shows exactly while the neon is off.
+  void NeonCarroAplicar();
+  void ChangerColorNeonCarro(const engine::Color& cor);
+  void OscilarNeonCarro();
+  void LedSomCarro(bool ligado);
+  // Off also stops the colour cycle.
+  void LedSomCarroAplicar();
+  // Shows nothing until the LED is applied again.
+  void ChangerColorLedsSom(const engine::Color& cor);
+  void LedRGBOnOff();
+  // Puts the stored LED colour back into corLedSom; the strip keeps the last cycle colour.
+  void DesativarRGBLedSom();
+  void AtivarMeshRenderLedSom();
+  void DesativarMeshRenderLedSom();
+
+  // What the play-scene hub's tarp button should show after the last check of a play car: empty
+  // until a check of a car that has a row in the tarp table.
+  std::optional<bool> LonaInteragivel() const { return lonaInteragivel; }
+
+  // Doors, trunk, hood, roof parts, wiper and windows: not yet.
 
   // Fields in declaration order; the access changes in between keep that order.
   engine::Ref<EventosCarroAnimacao> eventosCarroAnimacao;  // door, trunk and change sounds
@@ -293,8 +365,46 @@ class Carro final : public engine::Component {
  private:
   friend struct CarroTestAccess;
 
+  // Makes this car current for the length of one call and then gives the place back. The save
+  // store builds every per-skin key and the car-field defaults from the current car, so a call on a
+  // car that is not current (several cars waking together, a menu car behind the one shown) would
+  // otherwise read another car's skin and store under this car's id what belongs to another.
+  class AtualDuranteChamada {
+   public:
+    explicit AtualDuranteChamada(Carro& carro) : anterior(instance) { instance = &carro; }
+    ~AtualDuranteChamada() { instance = anterior; }
+    AtualDuranteChamada(const AtualDuranteChamada&) = delete;
+    AtualDuranteChamada& operator=(const AtualDuranteChamada&) = delete;
+
+   private:
+    engine::Ref<Carro> anterior;
+  };
+
+  // Which of the four sound-box texture indices may be stored by the next sound-system apply.
+  using TexturasAGravar = std::array<bool, 4>;
+  static constexpr TexturasAGravar kGravarTodas = {true, true, true, true};
+
+  void AplicarCorCarro();
+  void AplicarCorVidro();
+  void AplicarCorRoda();
+  void AplicarRetrovisor();
+  void AplicarRodaCarro();
+  void AplicarTamanhoRoda();
+  void AplicarSomPortaMala(const TexturasAGravar& gravar = kGravarTodas);
+  // Stores and takes one part's texture index; false when the part or the index is unknown.
+  bool GravarTexturaSom(int indice, std::string_view parte);
+  void AplicarTexturasSom();
+  void AplicarForroPorta();
+  void AplicarRonco();
+  engine::Routine AguardarVeiculoAtivo();
+  SaveController* Save();
+
   static engine::Ref<Carro> instance;
   bool somPortaMalaTocado = false;  // true after the trunk's opening sound, false after its closing one
+  // The template's wheel size, taken at wake: Init and MudarTamanhoRoda overwrite rodas.tamanhoPneu,
+  // and a stored size the car cannot show falls back to this one.
+  int tamanhoPneuTemplate = 0;
+  std::optional<bool> lonaInteragivel;
 };
 
 }  // namespace game

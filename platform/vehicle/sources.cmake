@@ -1,3 +1,6 @@
 list(APPEND PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/car_controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/customization.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vehicle_scene_manager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/car_camera.cpp
 )

@@ -143,5 +143,100 @@ TEST_F(AnimatorTest, ParametersSurviveDisablingAndDeactivation) {
   EXPECT_TRUE(animator->IsTriggerSet("mudar"));
 }
 
+
+// ---- applied pose ----------------------------------------------------------------------
+
+// Reads the pose before and after the animation phase of each frame.
+class PoseReader : public Component {
+ public:
+  Ref<Animator> animator;
+  std::vector<float> inUpdate, inLateUpdate;
+  void Update() override {
+    inUpdate.push_back(animator->AppliedFloat("aro"));
+    animator->SetFloat("aro", animator->GetFloat("aro") + 1.0f);
+  }
+  void LateUpdate() override { inLateUpdate.push_back(animator->AppliedFloat("aro")); }
+};
+
+TEST_F(AnimatorTest, PoseFollowsTheParametersInTheAnimationPhase) {
+  auto* reader = go->AddComponent<PoseReader>();
+  reader->animator = animator;
+  world.RunFrames(3);
+  // The value set in a frame's Update shows from that frame's LateUpdate on.
+  EXPECT_EQ(reader->inUpdate, (std::vector<float>{0.0f, 1.0f, 2.0f}));
+  EXPECT_EQ(reader->inLateUpdate, (std::vector<float>{1.0f, 2.0f, 3.0f}));
+}
+
+TEST_F(AnimatorTest, PoseShowsEveryTypeAndNothingBeforeTheFirstPhase) {
+  animator->SetFloat("aro", 0.5f);
+  animator->SetInteger("marcha", 3);
+  animator->SetBool("aberto", true);
+  EXPECT_EQ(animator->AppliedFloat("aro"), 0.0f);
+  EXPECT_EQ(animator->AppliedInteger("marcha"), 0);
+  EXPECT_FALSE(animator->AppliedBool("aberto"));
+  world.RunFrames(1);
+  EXPECT_EQ(animator->AppliedFloat("aro"), 0.5f);
+  EXPECT_EQ(animator->AppliedInteger("marcha"), 3);
+  EXPECT_TRUE(animator->AppliedBool("aberto"));
+}
+
+TEST_F(AnimatorTest, AppliedReadsOfUnknownOrWrongTypeReadZero) {
+  animator->SetFloat("aro", 0.5f);
+  world.RunFrames(1);
+  LogCapture log;
+  EXPECT_EQ(animator->AppliedInteger("aro"), 0);
+  EXPECT_FALSE(animator->AppliedBool("tala"));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
+
+// Every way an animator stops: its pose is kept while stopped, and the parameters set
+// meanwhile show from the first animation phase after it runs again (not at once).
+TEST_F(AnimatorTest, StoppedAnimatorKeepsItsPoseAndAppliesTheKeptParametersWhenItRunsAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(Animator&, bool run)> setRunning;
+  };
+  const std::vector<Case> cases = {
+      {"disabled", [](Animator& a, bool run) { a.SetEnabled(run); }},
+      {"object inactive", [](Animator& a, bool run) { a.gameObject().SetActive(run); }},
+      {"parent inactive", [](Animator& a, bool run) { a.transform().Parent()->gameObject().SetActive(run); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* parent = world.CreateGameObject("Roda");
+    Animator* a = world.CreateGameObject("Aro", &parent->transform())->AddComponent<Animator>();
+    a->AddParameter("aro", Type::Float);
+    a->AddParameter("aberto", Type::Bool);
+    a->SetFloat("aro", 0.25f);
+    world.RunFrames(1);
+
+    c.setRunning(*a, false);
+    a->SetFloat("aro", 0.75f);
+    a->SetBool("aberto", true);
+    world.RunFrames(3);
+    EXPECT_EQ(a->AppliedFloat("aro"), 0.25f);
+    EXPECT_FALSE(a->AppliedBool("aberto"));
+
+    c.setRunning(*a, true);
+    EXPECT_EQ(a->AppliedFloat("aro"), 0.25f);
+    world.RunFrames(1);
+    EXPECT_EQ(a->AppliedFloat("aro"), 0.75f);
+    EXPECT_TRUE(a->AppliedBool("aberto"));
+  }
+}
+
+TEST_F(AnimatorTest, AnimatorMadeOnAnInactiveObjectAppliesFromItsActivation) {
+  GameObject* hidden = world.CreateGameObject("Lona");
+  hidden->SetActive(false);
+  auto* a = hidden->AddComponent<Animator>();
+  a->AddParameter("aberto", Type::Bool);
+  a->SetBool("aberto", true);
+  world.RunFrames(2);
+  EXPECT_FALSE(a->AppliedBool("aberto"));
+  hidden->SetActive(true);
+  world.RunFrames(1);
+  EXPECT_TRUE(a->AppliedBool("aberto"));
+}
+
 }  // namespace
 }  // namespace engine

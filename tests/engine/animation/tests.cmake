@@ -1,1 +1,4 @@
-list(APPEND ENGINE_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/animator_test.cpp)
+list(APPEND ENGINE_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/animator_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/animation_system_test.cpp
+)

@@ -341,3 +341,23 @@ TEST_F(WorldTest, WorldTeardownRunsDestroyCallbacks) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class Paint final : public Object {};
+
+TEST(WorldAssetTest, AssetsAreFoundByTypeAndNameAndOutliveSceneChanges) {
+  World world;
+  world.RegisterScene("A", [](Scene&) {});
+  Paint* red = world.CreateAsset<Paint>();
+  red->name = "Vermelho";
+  Ref<Paint> handle(red);
+  EXPECT_EQ(world.FindAsset<Paint>("Vermelho"), red);
+  EXPECT_EQ(world.FindAsset<Paint>("Azul"), nullptr);
+  ASSERT_TRUE(world.LoadScene("A"));
+  EXPECT_TRUE(handle);
+}
+
+}  // namespace
+}  // namespace engine

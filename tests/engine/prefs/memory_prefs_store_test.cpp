@@ -7,9 +7,10 @@ namespace engine::test {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(Memory, PrefsStoreContract,
-                         ::testing::Values(PrefsBackend{"Memory", [](const TempFolder&) -> std::unique_ptr<PrefsStore> {
-                           return std::make_unique<MemoryPrefsStore>();
-                         }}),
+                         ::testing::Values(PrefsBackend{"Memory",
+                                                        [](const TempFolder&) -> std::unique_ptr<PrefsStore> {
+                                                          return std::make_unique<MemoryPrefsStore>();
+                                                        }}),
                          BackendName);
 
 TEST(MemoryPrefsStoreTest, RefusedWritesReturnFalseLogOnceAndChangeNothing) {

@@ -1,7 +1,10 @@
 #include "engine/prefs/sqlite_prefs_store.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,9 +30,10 @@ std::unique_ptr<SqlitePrefsStore> OpenStore(const fs::path& file) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, PrefsStoreContract,
-                         ::testing::Values(PrefsBackend{"Sqlite", [](const TempFolder& folder) -> std::unique_ptr<PrefsStore> {
-                           return OpenStore(folder / "prefs.db");
-                         }}),
+                         ::testing::Values(PrefsBackend{"Sqlite",
+                                                        [](const TempFolder& folder) -> std::unique_ptr<PrefsStore> {
+                                                          return OpenStore(folder / "prefs.db");
+                                                        }}),
                          BackendName);
 
 std::string ReadBytes(const fs::path& file) {
@@ -47,7 +51,8 @@ void WriteBytes(const fs::path& file, std::string_view bytes) {
   if (actual == expected) return ::testing::AssertionSuccess();
   const auto diff = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
   return ::testing::AssertionFailure() << actual.size() << " bytes where " << expected.size()
-                                       << " were expected; the first difference at byte " << (diff.first - actual.begin());
+                                       << " were expected; the first difference at byte "
+                                       << (diff.first - actual.begin());
 }
 
 std::string Garbage(unsigned seed) {
@@ -98,7 +103,7 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
   return result;
 }
 
-// A plain SQLite connection, to make files by hand, look inside the store, or hold its file locked.
+// A plain SQLite connection, to make files by hand or to look inside the store.
 class RawDb {
  public:
   explicit RawDb(const fs::path& file) { EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK); }
@@ -181,14 +186,35 @@ TEST_F(SqlitePrefsStoreTest, OverwritesAndDeletesSurviveReopen) {
   for (const char* key : {"volume", "corCarro", "moedas"}) EXPECT_FALSE(store->HasKey(key)) << key;
 }
 
-TEST_F(SqlitePrefsStoreTest, AWriteTheFileRefusesFailsOnceAndLeavesValuesAsTheyWere) {
+// Lets no file of this process grow past its present size, as a full disk would; as root too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);  // so that a write past the limit fails instead
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(SqlitePrefsStoreTest, AWriteTheDiskRefusesFailsOnceAndLeavesValuesAsTheyWere) {
   std::unique_ptr<SqlitePrefsStore> store = OpenStore(path_);
   ASSERT_NE(store, nullptr);
   ASSERT_NO_FATAL_FAILURE(WriteKnownState(*store));
   {
-    // Another connection holds the write lock, as a second copy of the game might.
-    RawDb other(path_);
-    other.Exec("BEGIN IMMEDIATE");
+    // Every write appends to the WAL, which may not grow now.
+    FileSizeLimit full(static_cast<rlim_t>(fs::file_size(WithSuffix(path_, "-wal"))));
     for (const ChangingWrite& write : ChangingWrites()) {
       SCOPED_TRACE(write.name);
       LogCapture log;
@@ -197,13 +223,53 @@ TEST_F(SqlitePrefsStoreTest, AWriteTheFileRefusesFailsOnceAndLeavesValuesAsTheyW
       EXPECT_TRUE(log.ContainsSubstring(path_.string()));
       ExpectKnownState(*store);
     }
-    other.Exec("ROLLBACK");
   }
-  // Nor did the file take any of them.
+  // With room again the same store writes, and the file took none of the refused writes.
+  EXPECT_TRUE(store->SetInt("novo", 1));
+  store.reset();
   store = OpenStore(path_);
   ASSERT_NE(store, nullptr);
+  EXPECT_TRUE(Holds(*store, "novo", 1));
+  ASSERT_TRUE(store->DeleteKey("novo"));
   ExpectKnownState(*store);
-  EXPECT_TRUE(store->SetInt("novo", 1));
+}
+
+TEST_F(SqlitePrefsStoreTest, SettingTheValueAlreadyHeldNeedsNoWrite) {
+  std::unique_ptr<SqlitePrefsStore> store = OpenStore(path_);
+  ASSERT_NE(store, nullptr);
+  ASSERT_NO_FATAL_FAILURE(WriteKnownState(*store));
+  FileSizeLimit full(static_cast<rlim_t>(fs::file_size(WithSuffix(path_, "-wal"))));
+  LogCapture log;
+  EXPECT_TRUE(store->SetFloat("volume", 0.75f));
+  EXPECT_TRUE(store->SetString("corCarro", "azul"));
+  EXPECT_TRUE(store->SetInt("moedas", 120));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  // The same number under another type is a change and must reach the file.
+  EXPECT_FALSE(store->SetFloat("moedas", 120.0f));
+  ExpectKnownState(*store);
+}
+
+TEST_F(SqlitePrefsStoreTest, AStoreIsOpenInOneProcessAtATime) {
+  std::unique_ptr<SqlitePrefsStore> first = OpenStore(path_);
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(first->SetInt("moedas", 120));
+  // A second copy of the game (a child process here) cannot open it while the first has it.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string error;
+    const bool refused =
+        SqlitePrefsStore::Open(path_, &error) == nullptr && error.find(path_.string()) != std::string::npos;
+    _exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second open should fail, naming the file";
+  EXPECT_TRUE(first->SetInt("moedas", 121));
+  first.reset();
+  std::unique_ptr<SqlitePrefsStore> again = OpenStore(path_);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(Holds(*again, "moedas", 121));
 }
 
 // Sets or unsets an environment variable for the life of the object.
@@ -299,7 +365,11 @@ void MakeForeign(const fs::path& file, const std::string& sql) {
 }
 
 const DamagedCase kDamagedCases[] = {
-    {"GarbageBytes", [](const fs::path& folder) { return DamagedSetup{MakeGarbage(folder), {}}; }, Outcome::MovedAside},
+    {"GarbageBytes",
+     [](const fs::path& folder) {
+       return DamagedSetup{MakeGarbage(folder), {}};
+     },
+     Outcome::MovedAside},
     {"GarbageWithStaleWalAndShm",
      [](const fs::path& folder) {
        WriteBytes(folder / "prefs.db-wal", Garbage(2));
@@ -329,7 +399,8 @@ const DamagedCase kDamagedCases[] = {
      Outcome::MovedAside},
     {"ForeignDatabase",
      [](const fs::path& folder) {
-       MakeForeign(folder / "prefs.db", "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ana', 3)");
+       MakeForeign(folder / "prefs.db",
+                   "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ana', 3)");
        return DamagedSetup{folder / "prefs.db", {}};
      },
      Outcome::MovedAside},
@@ -343,7 +414,8 @@ const DamagedCase kDamagedCases[] = {
      Outcome::MovedAside},
     {"PrefsTableOfAnotherLayout",
      [](const fs::path& folder) {
-       MakeForeign(folder / "prefs.db", "CREATE TABLE prefs(name TEXT, value BLOB); INSERT INTO prefs VALUES('moedas', x'01')");
+       MakeForeign(folder / "prefs.db",
+                   "CREATE TABLE prefs(name TEXT, value BLOB); INSERT INTO prefs VALUES('moedas', x'01')");
        return DamagedSetup{folder / "prefs.db", {}};
      },
      Outcome::MovedAside},
@@ -424,11 +496,32 @@ TEST_P(DamagedStoreTest, OpenHandlesIt) {
   const DamagedCase& row = GetParam();
   DamagedSetup setup;
   ASSERT_NO_FATAL_FAILURE(setup = row.make(folder_.Path()));
-  if (!setup.readOnly.empty() && ModesAreIgnored(setup.readOnly)) {
-    GTEST_SKIP() << "this user writes to " << setup.readOnly << " despite its mode (running as root?), so the OS "
-                 << "refuses nothing and there is no refusal to handle";
-  }
   const std::map<std::string, std::string> before = Snapshot(folder_.Path());
+  if (!setup.readOnly.empty() && ModesAreIgnored(setup.readOnly)) {
+    // Root writes through any mode. Play the game's part as an ordinary user instead: a child
+    // that owns the folder, drops to that user and tries to open the store.
+    if (geteuid() != 0) GTEST_SKIP() << "this user writes to " << setup.readOnly << " despite its mode";
+    ASSERT_EQ(row.outcome, Outcome::OpenFails);
+    constexpr uid_t kNobody = 65534;
+    for (const auto& entry : fs::recursive_directory_iterator(folder_.Path()))
+      ASSERT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chown(folder_.Path().c_str(), kNobody, kNobody), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0) _exit(3);
+      std::string childError;
+      const bool failedClearly = SqlitePrefsStore::Open(setup.open, &childError) == nullptr &&
+                                 childError.find(setup.open.string()) != std::string::npos;
+      _exit(failedClearly ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "as an ordinary user, Open must fail with an error naming the path";
+    EXPECT_EQ(Snapshot(folder_.Path()), before) << "nothing is moved or written when the path cannot be used";
+    return;
+  }
 
   LogCapture log;
   std::string error;
@@ -501,7 +594,8 @@ TEST_F(SqlitePrefsStoreTest, MovingAsideNeverReplacesAnEarlierDamagedFile) {
   for (size_t i = 0; i < earlier.size(); ++i) EXPECT_EQ(ReadBytes(earlier[i]), "earlier " + std::to_string(i));
   std::vector<fs::path> moved = MovedAsideFiles(path_);
   ASSERT_EQ(moved.size(), earlier.size() + 1);
-  std::erase_if(moved, [&](const fs::path& p) { return std::find(earlier.begin(), earlier.end(), p) != earlier.end(); });
+  std::erase_if(moved,
+                [&](const fs::path& p) { return std::find(earlier.begin(), earlier.end(), p) != earlier.end(); });
   ASSERT_EQ(moved.size(), 1u);
   EXPECT_TRUE(SameBytes(ReadBytes(moved.front()), Garbage(4)));
   EXPECT_TRUE(moved.front().string().ends_with("-1")) << moved.front();

@@ -1,0 +1,594 @@
+#include "content/cars.hpp"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "content/assets.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/lens_flare.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "game/audio/motavox_mobile.hpp"
+#include "game/car/carro.hpp"
+#include "game/car/carros_skin_itens.hpp"
+#include "game/car/lens_flare_giro_flex.hpp"
+#include "platform/shadow/blob_shadow.hpp"
+#include "platform/vehicle/car_controller.hpp"
+#include "platform/vehicle/wheel_collider.hpp"
+
+namespace content {
+namespace {
+
+using engine::AnimatorParameterType;
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+using engine::Ref;
+using engine::Texture;
+using engine::Vector3;
+using WheelType = platform::CarController::WheelType;
+
+constexpr int kLayerCarro = 8;  // every object of a car
+constexpr int kQtdSkins = 3;    // the menu shows three skin buttons for three textures
+constexpr int kTamanhoSkin = 1024;
+
+// What sets one car apart; everything else is built the same way for every car.
+struct DescricaoCarro {
+  std::string_view nome;
+  int qtdPortas;  // 2 or 4; a car has as many side windows as doors
+  bool portaMalaAbafaSom;
+  bool temTetoSolar;
+  bool temLona;
+  bool temCapota;
+  bool policia;   // skin 2 carries the police light bar
+  int qtdAros;    // rim models
+  int qtdSons;    // sound-system models, not counting the car without one
+  int qtdRoncos;  // engine-roar variants
+  int qtdForros;  // door-panel variants
+  int rodaPadrao;
+  int tamanhoPneu;
+  float posRodaFrenteInit;
+  float posRodaTrasInit;
+  int roncoInicial;
+  float entreEixos;  // wheelbase, m
+  float bitola;      // track width, m
+  float suspensao;   // wheel-collider suspension travel, m
+  WheelType tracao;
+  std::array<Color, 3> coresLed;  // the LED cycle runs through them and back
+};
+
+// Index = idCarro. Cars 0 and 2 have rows in the tarp table of the sound-system models, so their
+// holders go up to the highest model that table names (16 and 18).
+constexpr std::array<DescricaoCarro, 3> kCarros = {{
+    {.nome = "Picape",
+     .qtdPortas = 2,
+     .portaMalaAbafaSom = false,  // an open bed: the music is never muffled
+     .temTetoSolar = true,
+     .temLona = true,
+     .temCapota = true,
+     .policia = false,
+     .qtdAros = 8,
+     .qtdSons = 16,
+     .qtdRoncos = 4,
+     .qtdForros = 3,
+     .rodaPadrao = 2,
+     .tamanhoPneu = 5,
+     .posRodaFrenteInit = 0.1f,
+     .posRodaTrasInit = 0.15f,
+     .roncoInicial = 1,
+     .entreEixos = 3.1f,
+     .bitola = 1.6f,
+     .suspensao = 0.25f,
+     .tracao = WheelType::RWD,
+     .coresLed = {Color::Red(), Color::Green(), Color::Blue()}},
+    {.nome = "Sedan",
+     .qtdPortas = 4,
+     .portaMalaAbafaSom = true,
+     .temTetoSolar = true,
+     .temLona = false,
+     .temCapota = false,
+     .policia = true,
+     .qtdAros = 10,
+     .qtdSons = 8,
+     .qtdRoncos = 3,
+     .qtdForros = 5,
+     .rodaPadrao = 0,
+     .tamanhoPneu = 3,
+     .posRodaFrenteInit = 0.0f,
+     .posRodaTrasInit = 0.05f,
+     .roncoInicial = 0,
+     .entreEixos = 2.7f,
+     .bitola = 1.5f,
+     .suspensao = 0.2f,
+     .tracao = WheelType::FWD,
+     .coresLed = {Color::Blue(), Color(1, 0, 1), Color::Red()}},
+    {.nome = "Hatch",
+     .qtdPortas = 2,
+     .portaMalaAbafaSom = true,
+     .temTetoSolar = false,
+     .temLona = false,
+     .temCapota = false,
+     .policia = false,
+     .qtdAros = 6,
+     .qtdSons = 18,
+     .qtdRoncos = 5,
+     .qtdForros = 4,
+     .rodaPadrao = 4,
+     .tamanhoPneu = 4,
+     .posRodaFrenteInit = 0.2f,
+     .posRodaTrasInit = 0.2f,
+     .roncoInicial = 3,
+     .entreEixos = 2.45f,
+     .bitola = 1.45f,
+     .suspensao = 0.18f,
+     .tracao = WheelType::FWD,
+     .coresLed = {Color(0, 1, 1), Color(1, 1, 0), Color(1, 0.5f, 0)}},
+}};
+
+struct Parametro {
+  std::string_view nome;
+  AnimatorParameterType tipo;
+};
+
+// The body animator's parameters. Every car declares all of them (one controller for every
+// body); a two-door car just never moves its rear doors and windows.
+constexpr std::array<Parametro, 15> kParametrosCarroceria = {{
+    {"portaFL", AnimatorParameterType::Bool},
+    {"portaFR", AnimatorParameterType::Bool},
+    {"portaRL", AnimatorParameterType::Bool},
+    {"portaRR", AnimatorParameterType::Bool},
+    {"mala", AnimatorParameterType::Float},
+    {"capo", AnimatorParameterType::Bool},
+    {"parabrisa", AnimatorParameterType::Bool},
+    {"tetoSolar", AnimatorParameterType::Bool},
+    {"capota", AnimatorParameterType::Bool},
+    {"vidroFL", AnimatorParameterType::Float},
+    {"vidroFR", AnimatorParameterType::Float},
+    {"vidroRL", AnimatorParameterType::Float},
+    {"vidroRR", AnimatorParameterType::Float},
+    {"efeitoMudarRoda", AnimatorParameterType::Trigger},
+    {"efeitoMudarSom", AnimatorParameterType::Trigger},
+}};
+
+// Rim size, offset and tyre width of one wheel.
+constexpr std::array<Parametro, 3> kParametrosRoda = {{
+    {"aro", AnimatorParameterType::Float},
+    {"fora", AnimatorParameterType::Float},
+    {"tala", AnimatorParameterType::Float},
+}};
+
+constexpr std::array<Parametro, 1> kParametrosLona = {{{"abrirLona", AnimatorParameterType::Bool}}};
+constexpr std::array<Parametro, 1> kParametrosGiroFlex = {{{"giroflex", AnimatorParameterType::Trigger}}};
+
+// The materials every car shares; each renderer paints its own copies.
+struct MateriaisCarros {
+  Ref<Material> corCarro, corVidro, retrovisor, farol, interior;
+  Ref<Material> corRoda, pneu, disco;
+  Ref<Material> corCaixa, corCorneta, corTwister, altoFalante, acabamentoCaixa, ledSom;
+  Ref<Material> forro, adesivo, giroFlex;
+
+  static MateriaisCarros Obter(engine::World& world) {
+    auto m = [&world](const char* nome) { return FindOrCreateAsset<Material>(world, nome); };
+    MateriaisCarros out{
+        .corCarro = m("CorCarro"),
+        .corVidro = m("CorVidro"),
+        .retrovisor = m("RetrovisorFuncional"),
+        .farol = m("Farol"),
+        .interior = m("Interior"),
+        .corRoda = m("CorRoda"),
+        .pneu = m("Pneu"),
+        .disco = m("DiscoFreio"),
+        .corCaixa = m("CorCaixa"),
+        .corCorneta = m("CorCorneta"),
+        .corTwister = m("CorTwister"),
+        .altoFalante = m("AltoFalante"),
+        .acabamentoCaixa = m("AcabamentoCaixa"),
+        .ledSom = m("LedSom"),
+        .forro = m("ForroPorta"),
+        .adesivo = m("AdesivoEasterEgg"),
+        .giroFlex = m("GiroFlex"),
+    };
+    out.corCarro->SetFloat("_Glossiness", 1.0f);
+    out.corCarro->SetFloat("_Metallic", 0.3f);
+    out.corVidro->color = Color(0, 0, 0, 0.5f);
+    out.corRoda->SetFloat("_Glossiness", 0.0f);
+    out.corRoda->SetFloat("_Metallic", 0.0f);
+    out.pneu->color = Color(0.08f, 0.08f, 0.08f);
+    out.ledSom->color = Color::Black();  // an LED that is not installed shows black
+    return out;
+  }
+};
+
+engine::Animator* Animar(GameObject& go, std::span<const Parametro> parametros) {
+  auto* animator = go.AddComponent<engine::Animator>();
+  for (const Parametro& p : parametros) animator->AddParameter(std::string(p.nome), p.tipo);
+  return animator;
+}
+
+template <class R>
+R* Renderizar(GameObject& go, std::initializer_list<Ref<Material>> materiais) {
+  auto* renderer = go.AddComponent<R>();
+  renderer->sharedMaterials.assign(materiais);
+  return renderer;
+}
+
+engine::SkinnedMeshRenderer* RenderizarMalha(GameObject& go, std::string malha,
+                                             std::initializer_list<Ref<Material>> materiais) {
+  auto* renderer = Renderizar<engine::SkinnedMeshRenderer>(go, materiais);
+  renderer->sharedMesh = std::move(malha);
+  return renderer;
+}
+
+engine::Light* Luz(GameObject& go, Color cor, float intensidade, bool acesa) {
+  auto* luz = go.AddComponent<engine::Light>();
+  luz->color = cor;
+  luz->intensity = intensidade;
+  luz->SetEnabled(acesa);
+  return luz;
+}
+
+// Builds one car's tree under the template's root.
+class MontadorCarro {
+ public:
+  MontadorCarro(engine::World& world, const DescricaoCarro& descricao, int idCarro, const MateriaisCarros& materiais,
+                const std::vector<Ref<Texture>>& skins)
+      : world_(world), d_(descricao), idCarro_(idCarro), m_(materiais), skins_(skins) {}
+
+  void Montar(GameObject& raiz) {
+    raiz.layer = kLayerCarro;
+    // The controller first: the car takes it from its own object when it wakes.
+    controle_ = raiz.AddComponent<platform::CarController>();
+    controle_->wheelTypeChoise = d_.tracao;
+    carro_ = raiz.AddComponent<game::Carro>();
+    carro_->carro.idCarro = idCarro_;
+    carro_->carro.carroMenu = false;
+    carro_->carro.portaMalaAbafaSom = d_.portaMalaAbafaSom;
+    carro_->initCarro = {.corCarro = Color::Red(),
+                         .corRoda = Color::White(),
+                         .corNeon = Color::Red(),
+                         .corLedSom = Color::Red(),
+                         .corFarol = Color::White()};
+
+    Carroceria(raiz);
+    Rodas(raiz);
+    Farois(raiz);
+    Portas(raiz);
+    Sons(raiz);
+    Roncos(raiz);
+    Cabine(raiz);
+    Extras(raiz);
+    if (d_.policia) GiroFlex(raiz);
+    Acessorios(raiz);
+  }
+
+ private:
+  GameObject& Filho(GameObject& pai, std::string nome, Vector3 posicao = {}) {
+    GameObject* go = world_.CreateGameObject(std::move(nome), &pai.transform());
+    go->layer = kLayerCarro;
+    go->transform().localPosition = posicao;
+    return *go;
+  }
+
+  float Frente() const { return d_.entreEixos / 2; }
+  float Lado() const { return d_.bitola / 2; }
+
+  void Carroceria(GameObject& raiz) {
+    GameObject& corpo = Filho(raiz, "Carroceria");
+    // Paint, glass and mirror are found by name, so the order here is the mesh's own.
+    carro_->carro.skinnedMeshRendererCarro = RenderizarMalha(
+        corpo, std::string(d_.nome) + "_Carroceria", {m_.interior, m_.corCarro, m_.corVidro, m_.farol, m_.retrovisor});
+    carro_->carro.animatorCarro = Animar(corpo, kParametrosCarroceria);
+
+    GameObject& colisor = Filho(raiz, "ColisorCarro", {0, 0.7f, 0});
+    colisor.tag = "ColisorCarro";
+    GameObject& interagir = Filho(raiz, "CarroInteragir", {0, 0.7f, 0});
+    interagir.tag = "CarroInteragir";
+
+    game::Carro::CarroSkin& skin = carro_->carroSkin;
+    skin.skinsTextura = skins_;
+    skin.policia = d_.policia;
+  }
+
+  void Rodas(GameObject& raiz) {
+    const auto medida = carro_->tamanhoRodas.MedidaDoTamanho(d_.tamanhoPneu);
+    game::Carro::Rodas& rodas = carro_->rodas;
+    rodas.tamanhoPneu = d_.tamanhoPneu;
+    rodas.rodaPadrao = d_.rodaPadrao;
+    rodas.rodaSelecionada = d_.rodaPadrao;
+    rodas.qtdRodasCarro = d_.qtdAros - 1;
+    rodas.posRodaFrenteInit = d_.posRodaFrenteInit;
+    rodas.posRodaTrasInit = d_.posRodaTrasInit;
+    rodas.tamanhoRoda = medida->tamanhoRoda;
+    rodas.tamanhoRodaColl = medida->tamanhoRodaColl;
+
+    struct Canto {
+      const char* nome;
+      float x, z;
+      bool frente;
+      Ref<GameObject> game::Carro::Rodas::*roda;
+      Ref<platform::WheelCollider> platform::CarController::*colisor;
+    };
+    const std::array<Canto, 4> cantos = {{
+        {"FL", -Lado(), Frente(), true, &game::Carro::Rodas::FL, &platform::CarController::frontLeftWheelCollider},
+        {"FR", Lado(), Frente(), true, &game::Carro::Rodas::FR, &platform::CarController::frontRightWheelCollider},
+        {"RL", -Lado(), -Frente(), false, &game::Carro::Rodas::RL, &platform::CarController::rearLeftWheelCollider},
+        {"RR", Lado(), -Frente(), false, &game::Carro::Rodas::RR, &platform::CarController::rearRightWheelCollider},
+    }};
+
+    GameObject& holderRodas = Filho(raiz, "Rodas");
+    GameObject& holderColisores = Filho(raiz, "ColisoresRodas");
+    for (const Canto& c : cantos) {
+      const Vector3 posicao(c.x, medida->tamanhoRodaColl, c.z);
+      GameObject& roda = Filho(holderRodas, std::string("Roda") + c.nome, posicao);
+      rodas.*c.roda = &roda;
+
+      // Child 0 is the rim holder; the rim choice walks only its first qtdRodasCarro + 1 children.
+      GameObject& aros = Filho(roda, "Aros");
+      aros.transform().localScale = Vector3(medida->tamanhoRoda, medida->tamanhoRoda, medida->tamanhoRoda);
+      engine::Animator* animator = Animar(aros, kParametrosRoda);
+      animator->SetFloat("fora", c.frente ? d_.posRodaFrenteInit : d_.posRodaTrasInit);
+      for (int a = 0; a < d_.qtdAros; ++a) {
+        GameObject& aro = Filho(aros, Numerado("Aro", a));
+        RenderizarMalha(aro, Numerado("Aro", a), {m_.pneu, m_.corRoda});
+        aro.SetActive(a == d_.rodaPadrao);
+      }
+      GameObject& disco = Filho(aros, "DiscoFreio");
+      Renderizar<engine::MeshRenderer>(disco, {m_.disco});
+
+      GameObject& colisorGo = Filho(holderColisores, std::string("Colisor") + c.nome, posicao);
+      auto* colisor = colisorGo.AddComponent<platform::WheelCollider>();
+      colisor->radius = medida->tamanhoRodaColl;
+      colisor->suspensionDistance = d_.suspensao;
+      controle_->*c.colisor = colisor;
+    }
+  }
+
+  void Farois(GameObject& raiz) {
+    GameObject& farois = Filho(raiz, "Farois");
+    for (const auto& [nome, x] : {std::pair{"FarolL", -1.0f}, std::pair{"FarolR", 1.0f}}) {
+      GameObject& farol = Filho(farois, nome, {x * Lado() * 0.7f, 0.7f, Frente() + 0.8f});
+      controle_->headLights.push_back(Luz(farol, Color::White(), 2.0f, true));
+    }
+    controle_->headlightsColor = Color::White();
+
+    GameObject& neon = Filho(raiz, "Neon", {0, 0.1f, 0});
+    // The pulse runs the intensity between 20 and 100.
+    carro_->neonCarro.neon = Luz(neon, Color::Red(), 20.0f, false);
+  }
+
+  void Portas(GameObject& raiz) {
+    game::Carro::Portas& portas = carro_->portas;
+    portas.qtdPortas = d_.qtdPortas;
+    portas.qtdVidros = d_.qtdPortas;
+    portas.qtdForros = d_.qtdForros - 1;
+
+    struct Lugar {
+      const char* porta;
+      const char* colisor;
+      const char* forros;
+      float x, z;
+      Ref<GameObject> game::Carro::Portas::*refPorta;
+      Ref<GameObject> game::Carro::Portas::*refColisor;
+      Ref<GameObject> game::Carro::Portas::*refForros;
+    };
+    using P = game::Carro::Portas;
+    const float dianteira = d_.qtdPortas == 4 ? 0.35f : 0.1f;
+    std::vector<Lugar> lugares = {
+        {"PortaL", "ColPortaFL", "ForrosL", -Lado(), dianteira, &P::portaL, &P::colPortaFL, &P::forrosL},
+        {"PortaR", "ColPortaFR", "ForrosR", Lado(), dianteira, &P::portaR, &P::colPortaFR, &P::forrosR},
+    };
+    if (d_.qtdPortas == 4) {
+      lugares.push_back({"PortaL02", "ColPortaRL", "ForrosL02", -Lado(), -0.6f, &P::portaL02, &P::colPortaRL, &P::forrosL02});
+      lugares.push_back({"PortaR02", "ColPortaRR", "ForrosR02", Lado(), -0.6f, &P::portaR02, &P::colPortaRR, &P::forrosR02});
+    }
+
+    GameObject& holderPortas = Filho(raiz, "Portas");
+    // The panels sit at the doors but outside them; the look's first load parents them to their doors.
+    GameObject& holderForros = Filho(raiz, "Forros");
+    for (const Lugar& l : lugares) {
+      const Vector3 posicao(l.x, 0.8f, l.z);
+      GameObject& porta = Filho(holderPortas, l.porta, posicao);
+      portas.*l.refPorta = &porta;
+      GameObject& colisor = Filho(porta, l.colisor);
+      colisor.SetActive(false);  // a door's collider is on only while it is open
+      portas.*l.refColisor = &colisor;
+
+      GameObject& forros = Filho(holderForros, l.forros, posicao);
+      for (int f = 0; f < d_.qtdForros; ++f) {
+        GameObject& forro = Filho(forros, Numerado("Forro", f));
+        Renderizar<engine::MeshRenderer>(forro, {m_.forro});
+        forro.SetActive(f == 0);
+      }
+      portas.*l.refForros = &forros;
+    }
+  }
+
+  void Sons(GameObject& raiz) {
+    game::Carro::Sons& sons = carro_->sonsCarro;
+    GameObject& holder = Filho(raiz, "Sons", {0, 0.6f, -Frente() * 0.55f});
+    sons.sons = &holder;
+    sons.qtdSons = d_.qtdSons;
+    sons.duracao = 2.0f;
+    sons.gradientRGBledSom = engine::Gradient::FromKeys(
+        {{d_.coresLed[0], 0.0f}, {d_.coresLed[1], 0.5f}, {d_.coresLed[2], 1.0f}});
+
+    Filho(holder, "SemSom");  // model 0: no sound system
+    for (int k = 1; k <= d_.qtdSons; ++k) {
+      GameObject& modelo = Filho(holder, Numerado("Som", k));
+      GameObject& caixa = Filho(modelo, "Caixa");
+      RenderizarMalha(caixa, Numerado("CaixaSom", k),
+                      {m_.corCaixa, m_.acabamentoCaixa, m_.corCorneta, m_.corTwister, m_.altoFalante});
+      GameObject& led = Filho(modelo, "Led");
+      Renderizar<engine::MeshRenderer>(led, {m_.ledSom})->SetEnabled(false);
+      GameObject& luz = Filho(led, "LuzLed", {0, 0.2f, 0});
+      Luz(luz, Color::Black(), 1.5f, false);
+      modelo.SetActive(false);
+    }
+  }
+
+  void Roncos(GameObject& raiz) {
+    game::Carro::Ronco& ronco = carro_->ronco;
+    GameObject& holder = Filho(raiz, "Roncos", {0, 0.5f, Frente()});
+    ronco.roncos = &holder;
+    ronco.qtdRoncos = d_.qtdRoncos - 1;
+    ronco.roncoInicial = d_.roncoInicial;
+    ronco.roncoSelecionado = d_.roncoInicial;
+    for (int r = 0; r < d_.qtdRoncos; ++r) {
+      GameObject& variante = Filho(holder, Numerado("Ronco", r));
+      // Higher variants are the tuned engines: they rev further.
+      variante.AddComponent<game::Motavox_mobile>()->maxRPMLimit = 6500.0f + 500.0f * static_cast<float>(r);
+      variante.SetActive(r == d_.roncoInicial);
+    }
+  }
+
+  // Chassis, seats and the points the seated character's hands and feet go to (left-hand drive).
+  void Cabine(GameObject& raiz) {
+    GameObject& chassi = Filho(raiz, "Chassi");
+    carro_->chassiCarro = &chassi;
+    GameObject& banco = Filho(chassi, "PosPlayerDentro", {-0.4f, 0.5f, 0});
+    carro_->player.posPlayerDentro = &banco.transform();
+    GameObject& fora = Filho(raiz, "PosPlayerFora", {-Lado() - 0.6f, 0, 0.2f});
+    carro_->player.posPlayerFora = &fora.transform();
+
+    struct Ponto {
+      const char* nome;
+      Vector3 posicao;
+      Ref<GameObject> game::Carro::IK::*ref;
+    };
+    using I = game::Carro::IK;
+    const std::array<Ponto, 8> pontos = {{
+        {"HandIKL", {-0.6f, 0.95f, 0.45f}, &I::HandIKL},
+        {"HandPoleL", {-0.75f, 0.8f, 0.2f}, &I::HandPoleL},
+        {"HandIKR", {-0.2f, 0.95f, 0.45f}, &I::HandIKR},
+        {"HandPoleR", {-0.05f, 0.8f, 0.2f}, &I::HandPoleR},
+        {"LegIKL", {-0.5f, 0.25f, 0.9f}, &I::LegIKL},
+        {"LegPoleL", {-0.5f, 0.7f, 0.6f}, &I::LegPoleL},
+        {"LegIKR", {-0.3f, 0.25f, 0.9f}, &I::LegIKR},
+        {"LegPoleR", {-0.3f, 0.7f, 0.6f}, &I::LegPoleR},
+    }};
+    GameObject& ik = Filho(chassi, "IK");
+    for (const Ponto& p : pontos) carro_->ik.*p.ref = &Filho(ik, p.nome, p.posicao);
+  }
+
+  void Extras(GameObject& raiz) {
+    game::Carro::ExtraCarro& extra = carro_->extraCarro;
+    extra.temTetoSolar = d_.temTetoSolar;
+    extra.temLona = d_.temLona;
+    extra.temCapota = d_.temCapota;
+    if (d_.temTetoSolar) {
+      GameObject& teto = Filho(raiz, "TetoSolar", {0, 1.45f, 0});
+      Renderizar<engine::MeshRenderer>(teto, {m_.corVidro});
+    }
+    if (d_.temLona) {
+      GameObject& lona = Filho(raiz, "Lona", {0, 1.0f, -Frente()});
+      extra.lonaAnimator = Animar(lona, kParametrosLona);
+      GameObject& colisor = Filho(lona, "ColisorLona");
+      colisor.SetActive(false);  // on only while the tarp is open
+      extra.boxColiderLona = &colisor;
+    }
+    if (d_.temCapota) {
+      GameObject& capota = Filho(raiz, "Capota", {0, 1.4f, 0});
+      GameObject& colisor = Filho(capota, "ColisorCapota");
+      extra.colisorCapota = &colisor;  // the soft-top starts closed, so its collider is on
+    }
+  }
+
+  // Skin 2's police light bar. Its holder stays on so that scene controls can reach it.
+  void GiroFlex(GameObject& raiz) {
+    GameObject& holder = Filho(raiz, "SkinItens");
+    GameObject& barra = Filho(holder, "GiroFlex", {0, 1.5f, 0});
+    Renderizar<engine::MeshRenderer>(barra, {m_.giroFlex});
+    engine::Animator* animator = Animar(barra, kParametrosGiroFlex);
+    auto* giroFlex = barra.AddComponent<game::LensFlareGiroFlex>();
+    GameObject& vermelho = Filho(barra, "FlareVermelho", {-0.4f, 0.1f, 0});
+    GameObject& azul = Filho(barra, "FlareAzul", {0.4f, 0.1f, 0});
+    for (auto [go, cor] : {std::pair{&vermelho, Color::Red()}, std::pair{&azul, Color::Blue()}}) {
+      auto* flare = go->AddComponent<engine::LensFlare>();
+      flare->color = cor;
+      flare->brightness = 0.4f;
+      (go == &vermelho ? giroFlex->lensFlare01 : giroFlex->lensFlare02) = flare;
+    }
+    barra.SetActive(false);  // shown by skin 2 only
+
+    auto* itens = holder.AddComponent<game::CarrosSkinItens>();
+    itens->skinItem = &barra;
+    itens->animatorSkinItem = animator;
+    itens->policia = true;
+    carro_->carroSkin.skinItem = &barra;
+    carro_->carroSkin.animatorSkinItem = animator;
+  }
+
+  void Acessorios(GameObject& raiz) {
+    GameObject& engate = Filho(raiz, "Engate", {0, 0.45f, -(Frente() + 1.1f)});
+    engate.tag = "EngateCarro";
+    carro_->carro.engateTransform = &engate.transform();
+
+    // The working mirror renders the road behind; it is on only in realistic-mirror mode.
+    GameObject& retrovisor = Filho(raiz, "Retrovisor", {0, 1.2f, 0.4f});
+    auto* camera = retrovisor.AddComponent<engine::Camera>();
+    camera->fieldOfView = 40.0f;
+    camera->farClipPlane = 150.0f;
+    camera->aspect = 3.0f;
+    retrovisor.SetActive(false);
+    carro_->carro.retrovisor = &retrovisor;
+
+    GameObject& adesivo = Filho(raiz, "AdesivoEasterEgg", {-Lado() - 0.01f, 0.9f, -0.5f});
+    Renderizar<engine::MeshRenderer>(adesivo, {m_.adesivo});
+    adesivo.SetActive(false);  // a trigger zone of the map shows it
+    carro_->carro.adesivoEasterEgg = &adesivo;
+
+    GameObject& sombra = Filho(raiz, "Sombra", {0, 2.0f, 0});
+    carro_->sombra.sombraCarro = &sombra.transform();
+    carro_->sombra.projetorSombra = sombra.AddComponent<platform::BlobShadowProjector>();
+    carro_->sombra.scriptSombra = sombra.AddComponent<platform::ShadowTextureRenderer>();
+  }
+
+  engine::World& world_;
+  const DescricaoCarro& d_;
+  int idCarro_;
+  const MateriaisCarros& m_;
+  const std::vector<Ref<Texture>>& skins_;
+  platform::CarController* controle_ = nullptr;
+  game::Carro* carro_ = nullptr;
+};
+
+}  // namespace
+
+void RegisterCars(engine::World& world) {
+  const MateriaisCarros materiais = MateriaisCarros::Obter(world);
+  for (std::size_t id = 0; id < kCarros.size(); ++id) {
+    const DescricaoCarro& descricao = kCarros[id];
+    const std::string nome(descricao.nome);
+    // Entry 0 is the plain body; the car paints it and shows no texture, the menu only counts it.
+    std::vector<Ref<Texture>> skins;
+    for (int s = 0; s < kQtdSkins; ++s)
+      skins.emplace_back(FindOrCreateAsset<Texture>(world, nome + Numerado("_Skin", s), kTamanhoSkin, kTamanhoSkin));
+    world.RegisterTemplate(std::string(kCarrosPath) + nome,
+                           [&world, &descricao, id = static_cast<int>(id), materiais, skins](GameObject& raiz) {
+                             MontadorCarro(world, descricao, id, materiais, skins).Montar(raiz);
+                           });
+  }
+}
+
+const std::vector<std::string>& CarNames() {
+  static const std::vector<std::string> nomes = [] {
+    std::vector<std::string> out;
+    for (const DescricaoCarro& d : kCarros) out.emplace_back(d.nome);
+    return out;
+  }();
+  return nomes;
+}
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#pragma once
+// The drivable cars as an editor would hold them: one object template per car, registered as
+// "Carros/" + name, with the materials and textures the cars share.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class World;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr std::string_view kCarrosPath = "Carros/";
+
+// Registers every car template and makes their world assets. Calling it again on the same world
+// finds the assets instead of making them twice.
+void RegisterCars(engine::World& world);
+
+// Template names in id order: entry i is the car whose idCarro is i.
+const std::vector<std::string>& CarNames();
+
+}  // namespace content

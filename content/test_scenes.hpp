@@ -1,0 +1,21 @@
+#pragma once
+// Scenes for tests and benchmarks: the smallest surroundings a car needs to start, load its
+// look and run.
+
+#include <string_view>
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr std::string_view kCenaTesteCarro = "TesteCarro";
+
+// What a car expects to find when it starts: the save store (with its two mirror textures), the
+// music mixer's controller with a mixer exposing "abafado" 5000, "grave" 0 and "volume" 0, the
+// sound-system textures, the walking character (an object with its animator) and a main camera
+// tagged "MainCamera". No car: tests instantiate the one they need into it.
+void BuildCarScene(engine::Scene& scene);
+
+}  // namespace content

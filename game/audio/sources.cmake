@@ -1,0 +1,4 @@
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/mixer_controller_som.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/motavox_mobile.cpp
+)

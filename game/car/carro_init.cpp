@@ -1,0 +1,216 @@
+// Carro::Init: every stored value of the car, loaded and applied in order; and the routine that
+// follows each load.
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "game/audio/mixer_controller_som.hpp"
+#include "game/car/aplicar_visual.hpp"
+#include "game/car/carro.hpp"
+#include "game/car/texturas_som.hpp"
+#include "game/car/valores_lidos.hpp"
+#include "game/character/personagem_controller.hpp"
+#include "game/save/save_controller.hpp"
+#include "platform/vehicle/car_controller.hpp"
+#include "platform/vehicle/customization.hpp"
+#include "platform/vehicle/vehicle_scene_manager.hpp"
+
+namespace game {
+namespace {
+
+// A stored index checked against what the car has, 0..maior. One the car cannot show gives way to
+// the car's default, or to 0 when even that is out of range, and is not stored back: the store
+// keeps it as it is (a choice this car cannot show now is not replaced by a guess).
+struct Indice {
+  int valor = 0;
+  bool doStore = false;  // the stored value was kept; only then is it written back
+};
+
+Indice Checar(int lido, int maior, int padrao, int idCarro, std::string_view oque) {
+  if (lido >= 0 && lido <= maior) return {lido, true};
+  const int valor = (padrao >= 0 && padrao <= maior) ? padrao : 0;
+  engine::Log::Warning("Carro " + std::to_string(idCarro) + ": " + std::string(oque) + " " + std::to_string(lido) +
+                       " guardado fora de 0.." + std::to_string(maior) + ", usando " + std::to_string(valor));
+  return {valor, false};
+}
+
+}  // namespace
+
+void Carro::Init() {
+  SaveController* save = Save();
+  if (!save) {
+    engine::Log::Error("Carro " + std::to_string(carro.idCarro) + ": Init sem SaveController na cena");
+    return;
+  }
+  // Every key below is built from the current car's skin and some defaults from its fields.
+  AtualDuranteChamada atual(*this);
+  const int id = carro.idCarro;
+  const SaveController::Peca& peca = save->pecaCarro;
+  const SaveController::CoresPeca& cores = save->coresPeca;
+  const SaveController::CoresSom& coresSom = save->coresSom;
+
+  // The skin first: every later key uses it. Skin 0 is plain paint; skin s > 0 needs its texture.
+  const int maiorSkin = std::max(0, static_cast<int>(carroSkin.skinsTextura.size()) - 1);
+  carroSkin.numSkin = Checar(save->GetSkinCarro(id), maiorSkin, 0, id, "skin").valor;
+
+  // Play cars only: the character's animator, and the wheel animators off 10 s after the look
+  // is applied.
+  if (!carro.carroMenu) {
+    const PersonagemController* personagem = PersonagemController::Instance();
+    const engine::GameObject* jogador = personagem ? personagem->personagem.player.Get() : nullptr;
+    player.playerAnimator = jogador ? jogador->GetComponent<engine::Animator>() : nullptr;
+    if (!jogador) engine::Log::Warning("Carro " + std::to_string(id) + ": Init sem personagem na cena");
+    Invoke("DesativarAnimatorRodas", 10.0, [this] { DesativarAnimatorRodas(); });
+  }
+
+  // The wheel animators sit on each wheel's rim holder.
+  auto animadorDe = [](const engine::Ref<engine::GameObject>& roda) -> engine::Ref<engine::Animator> {
+    engine::GameObject* suporte = Filho(roda.Get(), 0);
+    return suporte ? suporte->GetComponent<engine::Animator>() : nullptr;
+  };
+  rodas.flAnimator = animadorDe(rodas.FL);
+  rodas.frAnimator = animadorDe(rodas.FR);
+  rodas.rlAnimator = animadorDe(rodas.RL);
+  rodas.rrAnimator = animadorDe(rodas.RR);
+
+  // The music starts muffled as behind a closed trunk (Hz).
+  if (MixerControllerSOM* mixer = MixerControllerSOM::Instance()) mixer->Abafado(carro.portaMalaAbafaSom ? 500.0f : 5000.0f);
+
+  // Wheel shapes.
+  TamanhoAro(lidos::Finito(save->GetPecaFloat(id, peca.tamanhoAro), lidos::kTamanhoAro));
+  PosicaoRodaCarroFrente(lidos::Finito(save->GetPecaFloat(id, peca.offSetRoda_Dianteira), rodas.posRodaFrenteInit));
+  PosicaoRodaCarroTras(lidos::Finito(save->GetPecaFloat(id, peca.offSetRoda_Traseira), rodas.posRodaTrasInit));
+  TalaRoda(lidos::Finito(save->GetPecaFloat(id, peca.talaRoda), lidos::kTalaRoda));
+
+  // Suspension distances and cambers go straight to the vehicle physics.
+  platform::CarController* controle = carro.vexoCarScript.Get();
+  rodas.valorSuspensaoFrente = lidos::Finito(save->GetPecaFloat(id, peca.suspensaoFrente), lidos::kSuspensao);
+  rodas.valorSupensaoTras = lidos::Finito(save->GetPecaFloat(id, peca.suspensaoTras), lidos::kSuspensao);
+  platform::Customization::SetFrontSuspensionsDistances(controle, rodas.valorSuspensaoFrente);
+  platform::Customization::SetRearSuspensionsDistances(controle, rodas.valorSupensaoTras);
+  rodas.valorCambagemFrente = lidos::Finito(save->GetPecaFloat(id, peca.cambagemFrente), lidos::kCambagem);
+  rodas.valorCambagemTras = lidos::Finito(save->GetPecaFloat(id, peca.cambagemTras), lidos::kCambagem);
+  platform::Customization::SetFrontCambers(controle, rodas.valorCambagemFrente);
+  platform::Customization::SetRearCambers(controle, rodas.valorCambagemTras);
+
+  // Paint and rim paint.
+  carro.corCarro = lidos::Finita(save->GetCor(id, cores.carro), lidos::kCorCarro);
+  carro.vectorCorCarro = ConvertColorToVector3(carro.corCarro);
+  carro.corCarro_Glossiness = lidos::Finito(save->GetSmoothnes(id, cores.carro), lidos::kBrilhoCarro);
+  carro.corCarro_Metallic = lidos::Finito(save->GetMetalic(id, cores.carro), lidos::kMetalCarro);
+  rodas.corRoda = lidos::Finita(save->GetCor(id, cores.roda), lidos::kCorRoda);
+  rodas.vectorCorRoda = ConvertColorToVector3(rodas.corRoda);
+  rodas.corRoda_Glossiness = lidos::Finito(save->GetSmoothnes(id, cores.roda), lidos::kBrilhoRoda);
+  rodas.corRoda_Metallic = lidos::Finito(save->GetMetalic(id, cores.roda), lidos::kMetalRoda);
+
+  // Rim model (the rim holder's last child is no model) and wheel size.
+  rodas.qtdRodasCarro = MaiorModelo(Filho(rodas.FL.Get(), 0), 1);
+  const Indice roda = Checar(save->GetPeca(id, peca.roda), rodas.qtdRodasCarro, rodas.rodaPadrao, id, "roda");
+  rodas.rodaSelecionada = roda.valor;
+  const Indice tamanho = Checar(save->GetPeca(id, peca.tamanhoRoda), TamanhoRodas::kQtdTamanhos - 1,
+                                tamanhoPneuTemplate, id, "tamanho de roda");
+  rodas.tamanhoPneu = tamanho.valor;
+
+  // Glass: the tint key's alpha goes over the colour's.
+  carro.corVidro = lidos::Finita(save->GetCor(id, cores.vidro), lidos::kCorVidro);
+  carro.corVidro.a = lidos::Finito(save->GetAlfaVidro(id), lidos::kAlfaVidro);
+  carro.vectorCorVidro = ConvertColorToVector3(carro.corVidro);
+  carro.alfaVidro = carro.corVidro.a;
+
+  // Headlights.
+  sinalizadores.corFarolCarro = lidos::Finita(save->GetCor(id, cores.farol), lidos::kCorFarol);
+  sinalizadores.vectorCorFarol = ConvertColorToVector3(sinalizadores.corFarolCarro);
+  platform::Customization::SetHeadlightsColor(controle, sinalizadores.corFarolCarro);
+
+  // Sound system and its four textures, each checked against the scene's texture lists.
+  sonsCarro.qtdSons = MaiorModelo(sonsCarro.sons.Get());
+  const Indice som = Checar(save->GetPeca(id, peca.somPortaMala), sonsCarro.qtdSons, 0, id, "som");
+  sonsCarro.somSelecionado = som.valor;
+  const TexturasSom* texturas = TexturasSom::Instance();
+  const std::array<int, TexturasSom::kQtdPartes> slots = {coresSom.corCaixa, coresSom.corCorneta, coresSom.corTwister,
+                                                          coresSom.AltoFalante};
+  const std::array<int Sons::*, TexturasSom::kQtdPartes> campos = {
+      &Sons::numTexturaCorCaixa, &Sons::numTexturaCorCorneta, &Sons::numTexturaCorTwister,
+      &Sons::numTexturaAltoFalante};
+  TexturasAGravar gravarTexturas{};
+  for (int p = 0; p < TexturasSom::kQtdPartes; ++p) {
+    const auto parte = static_cast<TexturasSom::Parte>(p);
+    const auto k = static_cast<std::size_t>(p);
+    const int maior = texturas ? texturas->MaiorIndice(parte) : -1;
+    const Indice textura = Checar(save->GetTexturaSom(id, slots[k]), maior, lidos::kTexturaPadrao[p], id,
+                                  TexturasSom::kNomesPartes[k]);
+    sonsCarro.*campos[k] = textura.valor;
+    gravarTexturas[k] = textura.doStore;
+  }
+
+  // Engine-roar variant.
+  ronco.qtdRoncos = MaiorModelo(ronco.roncos.Get());
+  ronco.roncoSelecionado =
+      Checar(save->GetPeca(id, peca.ronco), ronco.qtdRoncos, ronco.roncoInicial, id, "ronco").valor;
+
+  // Light kits.
+  neonCarro.neonCarroInstalado = save->GetPecaBool(id, peca.neon);
+  neonCarro.corNeon = lidos::Finita(save->GetCor(id, cores.neon), lidos::kCorLed);
+  neonCarro.vectorCorNeon = ConvertColorToVector3(neonCarro.corNeon);
+  sonsCarro.ledSomCarroInstalado = save->GetPecaBool(id, peca.ledSom);
+  sonsCarro.corLedSom = lidos::Finita(save->GetCor(id, cores.ledSom), lidos::kCorLed);
+  sonsCarro.vectorCorLed = ConvertColorToVector3(sonsCarro.corLedSom);
+
+  // Door panel.
+  portas.qtdForros = MaiorModelo(portas.forrosL.Get());
+  const Indice forro = Checar(save->GetPeca(id, peca.forroPorta), portas.qtdForros, 0, id, "forro de porta");
+  portas.forroSelecionado = forro.valor;
+
+  // The panels move with the opening doors (world placement kept).
+  auto prender = [](const engine::Ref<engine::GameObject>& forros, const engine::Ref<engine::GameObject>& porta) {
+    if (forros && porta) forros->transform().SetParent(&porta->transform());
+  };
+  prender(portas.forrosL, portas.portaL);
+  prender(portas.forrosR, portas.portaR);
+  if (portas.qtdPortas == 4) {
+    prender(portas.forrosL02, portas.portaL02);
+    prender(portas.forrosR02, portas.portaR02);
+  }
+
+  // An installed neon is lit on every load.
+  neonCarro.neonCarroLigado = neonCarro.neonCarroInstalado;
+  NeonCarro(neonCarro.neonCarroLigado);
+
+  // Paint, then glass.
+  AplicarCorCarro();
+  AplicarCorVidro();
+
+  // Size, rim model, then the rim paint: the rim model fills the renderers it paints. Then roar,
+  // sound system (with its LED and textures) and door panels. Each stored choice is written back as
+  // the change operations do, so a value read from its default is stored from now on; a value the
+  // car cannot show is shown as its fallback and left in the store as it was.
+  if (tamanho.doStore) save->SetPeca(id, peca.tamanhoRoda, rodas.tamanhoPneu);
+  AplicarTamanhoRoda();
+  if (roda.doStore) save->SetPeca(id, peca.roda, rodas.rodaSelecionada);
+  AplicarRodaCarro();
+  AplicarCorRoda();
+  AplicarRonco();
+  if (som.doStore) save->SetPeca(id, peca.somPortaMala, sonsCarro.somSelecionado);
+  AplicarSomPortaMala(gravarTexturas);
+  if (forro.doStore) save->SetPeca(id, peca.forroPorta, portas.forroSelecionado);
+  AplicarForroPorta();
+
+  // Every load starts with the plain mirror; the hub switches when the player gets in.
+  carro.retrovisorRealista = false;
+  AplicarRetrovisor();
+
+  StartRoutine(AguardarVeiculoAtivo());
+}
+
+// 0.4 s after each load the car ignores driving input (the hub gives it back once the driver sits)
+// and the first registered vehicle's car becomes current. Menu browsing runs this once per browse.
+engine::Routine Carro::AguardarVeiculoAtivo() {
+  co_await engine::WaitForSeconds(0.4);
+  if (platform::CarController* controle = carro.vexoCarScript.Get()) controle->canControl = false;
+  const std::vector<platform::CarController*> veiculos = platform::VehicleSceneManager::AllVehicles();
+  // With no vehicle registered, or one without a car on it, the current car stays as it is.
+  if (veiculos.empty()) co_return;
+  if (Carro* primeiro = veiculos.front()->gameObject().GetComponent<Carro>()) instance = primeiro;
+  else engine::Log::Warning("Carro: o primeiro veiculo registrado nao tem Carro; carro atual mantido");
+}
+
+}  // namespace game

@@ -1,0 +1,168 @@
+// Carro: the trunk sound system with its four box textures, the door panels and the engine-roar
+// variant. Model, panel and textures are stored as they are chosen; the roar is stored by its caller.
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "game/audio/motavox_mobile.hpp"
+#include "game/car/aplicar_visual.hpp"
+#include "game/car/carro.hpp"
+#include "game/car/lona_permitida.hpp"
+#include "game/car/texturas_som.hpp"
+#include "game/car/valores_lidos.hpp"
+#include "game/save/save_controller.hpp"
+
+namespace game {
+namespace {
+
+// Each box part: its slot in the store and the car's index field, in the store's slot order.
+struct ParteCaixa {
+  int SaveController::CoresSom::*slot;
+  int Carro::Sons::*indice;
+};
+constexpr std::array<ParteCaixa, TexturasSom::kQtdPartes> kPartes = {{
+    {&SaveController::CoresSom::corCaixa, &Carro::Sons::numTexturaCorCaixa},
+    {&SaveController::CoresSom::corCorneta, &Carro::Sons::numTexturaCorCorneta},
+    {&SaveController::CoresSom::corTwister, &Carro::Sons::numTexturaCorTwister},
+    {&SaveController::CoresSom::AltoFalante, &Carro::Sons::numTexturaAltoFalante},
+}};
+
+void Recusar(int idCarro, std::string_view operacao, int valor, int maior) {
+  engine::Log::Warning("Carro " + std::to_string(idCarro) + ": " + std::string(operacao) + "(" +
+                       std::to_string(valor) + ") recusado, o carro tem 0.." + std::to_string(maior));
+}
+
+}  // namespace
+
+// A model, panel or roar the car does not have is refused whole: nothing is shown or stored, so the
+// store only ever holds choices that this car can load again.
+void Carro::MudarSomPortaMala(int modelo) {
+  const int maior = MaiorModelo(sonsCarro.sons.Get());
+  if (modelo < 0 || modelo > maior) return Recusar(carro.idCarro, "MudarSomPortaMala", modelo, maior);
+  sonsCarro.qtdSons = maior;
+  sonsCarro.somSelecionado = modelo;
+  if (SaveController* save = Save()) {
+    AtualDuranteChamada atual(*this);
+    save->SetPeca(carro.idCarro, save->pecaCarro.somPortaMala, modelo);
+  }
+  AplicarSomPortaMala();
+}
+
+void Carro::MudarTexturaSomCarro(int indice, std::string_view parte) {
+  GravarTexturaSom(indice, parte);
+  AplicarTexturasSom();
+}
+
+bool Carro::GravarTexturaSom(int indice, std::string_view parte) {
+  const TexturasSom* texturas = TexturasSom::Instance();
+  SaveController* save = Save();
+  bool gravou = false;
+  for (int p = 0; p < TexturasSom::kQtdPartes; ++p) {
+    if (parte != TexturasSom::kNomesPartes[p]) continue;
+    const auto qual = static_cast<TexturasSom::Parte>(p);
+    // Without the scene's texture lists no index can be shown, so none is stored either.
+    if (!texturas || !texturas->TemTextura(qual, indice)) {
+      Recusar(carro.idCarro, "MudarTexturaSomCarro " + std::string(parte), indice,
+              texturas ? texturas->MaiorIndice(qual) : -1);
+      continue;
+    }
+    if (save) {
+      AtualDuranteChamada atual(*this);
+      save->SetTexturaSom(carro.idCarro, save->coresSom.*kPartes[p].slot, indice);
+    }
+    sonsCarro.*kPartes[p].indice = indice;
+    gravou = true;
+  }
+  return gravou;
+}
+
+void Carro::VerificarLonaSomCarro() {
+  if (carro.carroMenu) return;
+  const std::optional<bool> permitida = LonaPermitida(carro.idCarro, sonsCarro.somSelecionado);
+  if (!permitida) return;  // a car without a row leaves the button as it is
+  lonaInteragivel = permitida;
+  // HUB: this is where the play-scene hub's tarp button (GameController's bntsCarro.bntLona) is
+  // made interactable exactly when *permitida; until the hub exists, the decision waits in
+  // lonaInteragivel.
+}
+
+void Carro::MudarForroPorta(int forro) {
+  const int maior = MaiorModelo(portas.forrosL.Get());
+  if (forro < 0 || forro > maior) return Recusar(carro.idCarro, "MudarForroPorta", forro, maior);
+  portas.qtdForros = maior;
+  portas.forroSelecionado = forro;
+  if (SaveController* save = Save()) {
+    AtualDuranteChamada atual(*this);
+    save->SetPeca(carro.idCarro, save->pecaCarro.forroPorta, forro);
+  }
+  AplicarForroPorta();
+}
+
+void Carro::MudarRonco(int ronco) {
+  const int maior = MaiorModelo(this->ronco.roncos.Get());
+  if (ronco < 0 || ronco > maior) return Recusar(carro.idCarro, "MudarRonco", ronco, maior);
+  this->ronco.qtdRoncos = maior;
+  this->ronco.roncoSelecionado = ronco;
+  AplicarRonco();
+}
+
+void Carro::AplicarSomPortaMala(const TexturasAGravar& gravar) {
+  engine::GameObject* sons = sonsCarro.sons.Get();
+  MostrarModelo(sons, sonsCarro.qtdSons, sonsCarro.somSelecionado);
+
+  // Without a sound system the references point at model 1, which stays hidden.
+  engine::GameObject* modelo = Filho(sons, sonsCarro.somSelecionado != 0 ? sonsCarro.somSelecionado : 1);
+  engine::GameObject* caixa = Filho(modelo, 0);
+  engine::GameObject* fita = Filho(modelo, 1);
+  engine::GameObject* luz = Filho(fita, 0);
+  sonsCarro.caixaDeSom = caixa ? caixa->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+  sonsCarro.ledsSomMeshRender = fita ? fita->GetComponent<engine::MeshRenderer>() : nullptr;
+  sonsCarro.LedSom_PointLight = luz ? luz->GetComponent<engine::Light>() : nullptr;
+  PintarLed(sonsCarro.ledsSomMeshRender.Get(), nullptr, sonsCarro.corLedSom);
+
+  VerificarLonaSomCarro();
+
+  // An installed LED is lit after every model change and every load.
+  if (sonsCarro.ledSomCarroInstalado) {
+    AtivarMeshRenderLedSom();
+    sonsCarro.ledSomCarroLigado = true;
+    LedSomCarroAplicar();  // also lights the point light in corLedSom
+  } else {
+    DesativarMeshRenderLedSom();
+    sonsCarro.ledSomCarroLigado = false;
+    LedSomCarroAplicar();  // black strip, light off, colour cycle off
+    if (engine::Light* ponto = sonsCarro.LedSom_PointLight.Get()) ponto->color = engine::Color::Black();
+  }
+
+  // The new box takes the car's four textures, and the indices are stored again.
+  for (int p = 0; p < TexturasSom::kQtdPartes; ++p)
+    if (gravar[static_cast<std::size_t>(p)]) GravarTexturaSom(sonsCarro.*kPartes[p].indice, TexturasSom::kNomesPartes[p]);
+  AplicarTexturasSom();
+}
+
+void Carro::AplicarTexturasSom() {
+  engine::SkinnedMeshRenderer* caixa = sonsCarro.caixaDeSom.Get();
+  const TexturasSom* texturas = TexturasSom::Instance();
+  if (!caixa || !texturas) return;
+  texturas->AplicarNaCaixa(*caixa, {sonsCarro.numTexturaCorCaixa, sonsCarro.numTexturaCorCorneta,
+                                    sonsCarro.numTexturaCorTwister, sonsCarro.numTexturaAltoFalante});
+}
+
+void Carro::AplicarForroPorta() {
+  MostrarModelo(portas.forrosL.Get(), portas.qtdForros, portas.forroSelecionado);
+  MostrarModelo(portas.forrosR.Get(), portas.qtdForros, portas.forroSelecionado);
+  // A two-door car never touches the rear holders, whatever the template put there.
+  if (portas.qtdPortas != 4) return;
+  MostrarModelo(portas.forrosL02.Get(), portas.qtdForros, portas.forroSelecionado);
+  MostrarModelo(portas.forrosR02.Get(), portas.qtdForros, portas.forroSelecionado);
+}
+
+void Carro::AplicarRonco() {
+  // Only the chosen variant stays active, so only it sounds.
+  engine::GameObject* escolhido = MostrarModelo(ronco.roncos.Get(), ronco.qtdRoncos, ronco.roncoSelecionado);
+  Motavox_mobile* motor = escolhido ? escolhido->GetComponent<Motavox_mobile>() : nullptr;
+  if (!motor) return;
+  const SaveController* save = Save();
+  motor->masterVolume = save ? lidos::Finito(save->GetVolumeRoncoCarro(), lidos::kVolumeRonco) : lidos::kVolumeRonco;
+}
+
+}  // namespace game

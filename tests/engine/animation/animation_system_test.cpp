@@ -1,0 +1,95 @@
+#include "engine/animation/animation_system.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/animation/animator.hpp"
+#include "engine/core/world.hpp"
+
+namespace engine {
+namespace {
+
+Animator* MakeAnimator(World& world, const char* name = "Porta") {
+  auto* a = world.CreateGameObject(name)->AddComponent<Animator>();
+  a->AddParameter("aberto", AnimatorParameterType::Bool);
+  return a;
+}
+
+TEST(AnimationSystemTest, AnimatorsJoinWhenEnabledAndLeaveWhenDisabledOrDestroyed) {
+  World world;
+  AnimationSystem& system = world.GetSystem<AnimationSystem>();
+  Animator* a = MakeAnimator(world);
+  Animator* b = MakeAnimator(world);
+  EXPECT_EQ(system.Count(), 2u);
+  a->SetEnabled(false);
+  EXPECT_EQ(system.Count(), 1u);
+  a->SetEnabled(true);
+  b->gameObject().SetActive(false);
+  EXPECT_EQ(system.Count(), 1u);
+  world.Destroy(&a->gameObject());
+  world.FlushDestroyed();
+  EXPECT_EQ(system.Count(), 0u);
+}
+
+TEST(AnimationSystemTest, AnimatorWaitingForDestructionIsNotApplied) {
+  World world;
+  Animator* a = MakeAnimator(world);
+  a->SetBool("aberto", true);
+  world.Destroy(&a->gameObject());
+  // Still alive during the frame's animation phase; destroyed at its end.
+  Ref<Animator> handle = a;
+  bool appliedInPhase = true;
+  world.AddPhaseHook(FramePhase::Animation, [&] {
+    if (handle) appliedInPhase = handle->AppliedBool("aberto");
+  });
+  world.Step(1.0f / 60);
+  EXPECT_FALSE(appliedInPhase);
+  EXPECT_FALSE(handle);
+}
+
+// An animator enabled during the animation phase (by another system's hook now, by an
+// animation event later) is applied from the next frame, not in the pass that is running.
+TEST(AnimationSystemTest, AnimatorEnabledDuringThePhaseAppliesFromTheNextFrame) {
+  World world;
+  MakeAnimator(world);  // the system's hook comes first
+  Ref<Animator> late;
+  world.AddPhaseHook(FramePhase::Animation, [&] {
+    if (late) return;
+    late = MakeAnimator(world, "Capo");
+    late->SetBool("aberto", true);
+  });
+  world.Step(1.0f / 60);
+  ASSERT_TRUE(late);
+  EXPECT_FALSE(late->AppliedBool("aberto"));
+  world.Step(1.0f / 60);
+  EXPECT_TRUE(late->AppliedBool("aberto"));
+}
+
+TEST(AnimationSystemTest, EachWorldAnimatesOnlyItsOwnAnimators) {
+  World outer;
+  Animator* a = MakeAnimator(outer);
+  a->SetBool("aberto", true);
+  {
+    World inner;
+    EXPECT_NE(&inner.GetSystem<AnimationSystem>(), &outer.GetSystem<AnimationSystem>());
+    MakeAnimator(inner);
+    inner.RunFrames(2);
+    EXPECT_FALSE(a->AppliedBool("aberto"));
+  }
+  outer.RunFrames(1);
+  EXPECT_TRUE(a->AppliedBool("aberto"));
+}
+
+// The system outlives the objects: animators leave it from their disable callbacks while
+// the world ends (a use after free here shows under the sanitizers).
+TEST(AnimationSystemTest, WorldEndsWithAnimatorsStillEnabled) {
+  auto world = std::make_unique<World>();
+  for (int i = 0; i < 3; ++i) MakeAnimator(*world);
+  world->RunFrames(1);
+  world.reset();
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace engine

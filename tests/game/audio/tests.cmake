@@ -1,0 +1,4 @@
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/mixer_controller_som_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/motavox_mobile_test.cpp
+)

@@ -1,0 +1,2 @@
+list(APPEND GAME_TEST_SOURCES
+)

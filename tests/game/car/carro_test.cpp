@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_controller.hpp"
@@ -76,6 +77,8 @@ class CarroTest : public ::testing::Test {
   }
 
   World world;
+  // These cars start without a scene around them; their Init's complaint is expected.
+  engine::LogCapture quiet;
 };
 
 TEST_F(CarroTest, ConstructorDefaults) {

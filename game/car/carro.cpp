@@ -1,7 +1,9 @@
 #include "game/car/carro.hpp"
 
+#include <string>
 #include <utility>
 
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_controller.hpp"
@@ -49,6 +51,18 @@ void Carro::Start() {
     if (!carro.carroMenu) sombraCarro->SetParent(nullptr);
   }
   Init();
+}
+
+void Carro::GravarPeca(int SaveController::Peca::*peca, int valor) {
+  SaveController* save = Save();
+  if (!save) return;
+  AtualDuranteChamada atual(*this);
+  save->SetPeca(carro.idCarro, save->pecaCarro.*peca, valor);
+}
+
+void Carro::Recusar(std::string_view operacao, int valor, int maior) const {
+  engine::Log::Warning("Carro " + std::to_string(carro.idCarro) + ": " + std::string(operacao) + "(" +
+                       std::to_string(valor) + ") recusado, o carro tem 0.." + std::to_string(maior));
 }
 
 SaveController* Carro::Save() {

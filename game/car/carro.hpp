@@ -16,6 +16,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "game/save/save_controller.hpp"
 
 namespace platform {
 class CarController;
@@ -26,7 +27,6 @@ class ShadowTextureRenderer;
 namespace game {
 
 class EventosCarroAnimacao;
-class SaveController;
 
 // The records are plain data: the car's template fills them, their constructors give only the
 // defaults written here. Fields marked "unused" are read and written by nothing; templates carry
@@ -391,13 +391,17 @@ class Carro final : public engine::Component {
   void AplicarRodaCarro();
   void AplicarTamanhoRoda();
   void AplicarSomPortaMala(const TexturasAGravar& gravar = kGravarTodas);
-  // Stores and takes one part's texture index; false when the part or the index is unknown.
-  bool GravarTexturaSom(int indice, std::string_view parte);
+  // Stores and takes one part's texture index; an unknown part or index changes nothing.
+  void GravarTexturaSom(int indice, std::string_view parte);
   void AplicarTexturasSom();
   void AplicarForroPorta();
   void AplicarRonco();
   engine::Routine AguardarVeiculoAtivo();
   SaveController* Save();
+  // SetPeca of this car's part, under this car's skin.
+  void GravarPeca(int SaveController::Peca::*peca, int valor);
+  // Logs a change refused because the car has only 0..maior of that choice.
+  void Recusar(std::string_view operacao, int valor, int maior) const;
 
   static engine::Ref<Carro> instance;
   bool somPortaMalaTocado = false;  // true after the trunk's opening sound, false after its closing one

@@ -1,5 +1,6 @@
 // Carro::Init: every stored value of the car, loaded and applied in order; and the routine that
 // follows each load.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -7,7 +8,6 @@
 #include "game/car/aplicar_visual.hpp"
 #include "game/car/carro.hpp"
 #include "game/car/texturas_som.hpp"
-#include "game/car/valores_lidos.hpp"
 #include "game/character/personagem_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_controller.hpp"
@@ -22,7 +22,7 @@ namespace {
 // keeps it as it is (a choice this car cannot show now is not replaced by a guess).
 struct Indice {
   int valor = 0;
-  bool doStore = false;  // the stored value was kept; only then is it written back
+  bool gravar = false;  // the stored value was kept; only then is it written back
 };
 
 Indice Checar(int lido, int maior, int padrao, int idCarro, std::string_view oque) {
@@ -72,35 +72,36 @@ void Carro::Init() {
   rodas.rlAnimator = animadorDe(rodas.RL);
   rodas.rrAnimator = animadorDe(rodas.RR);
 
-  // The music starts muffled as behind a closed trunk (Hz).
-  if (MixerControllerSOM* mixer = MixerControllerSOM::Instance()) mixer->Abafado(carro.portaMalaAbafaSom ? 500.0f : 5000.0f);
+  // The music's low-pass cutoff (Hz) as behind a closed trunk: muffled where the trunk muffles.
+  if (MixerControllerSOM* mixer = MixerControllerSOM::Instance())
+    mixer->Abafado(carro.portaMalaAbafaSom ? 500.0f : 5000.0f);
 
   // Wheel shapes.
-  TamanhoAro(lidos::Finito(save->GetPecaFloat(id, peca.tamanhoAro), lidos::kTamanhoAro));
-  PosicaoRodaCarroFrente(lidos::Finito(save->GetPecaFloat(id, peca.offSetRoda_Dianteira), rodas.posRodaFrenteInit));
-  PosicaoRodaCarroTras(lidos::Finito(save->GetPecaFloat(id, peca.offSetRoda_Traseira), rodas.posRodaTrasInit));
-  TalaRoda(lidos::Finito(save->GetPecaFloat(id, peca.talaRoda), lidos::kTalaRoda));
+  TamanhoAro(save->GetPecaFloat(id, peca.tamanhoAro));
+  PosicaoRodaCarroFrente(save->GetPecaFloat(id, peca.offSetRoda_Dianteira));
+  PosicaoRodaCarroTras(save->GetPecaFloat(id, peca.offSetRoda_Traseira));
+  TalaRoda(save->GetPecaFloat(id, peca.talaRoda));
 
   // Suspension distances and cambers go straight to the vehicle physics.
   platform::CarController* controle = carro.vexoCarScript.Get();
-  rodas.valorSuspensaoFrente = lidos::Finito(save->GetPecaFloat(id, peca.suspensaoFrente), lidos::kSuspensao);
-  rodas.valorSupensaoTras = lidos::Finito(save->GetPecaFloat(id, peca.suspensaoTras), lidos::kSuspensao);
+  rodas.valorSuspensaoFrente = save->GetPecaFloat(id, peca.suspensaoFrente);
+  rodas.valorSupensaoTras = save->GetPecaFloat(id, peca.suspensaoTras);
   platform::Customization::SetFrontSuspensionsDistances(controle, rodas.valorSuspensaoFrente);
   platform::Customization::SetRearSuspensionsDistances(controle, rodas.valorSupensaoTras);
-  rodas.valorCambagemFrente = lidos::Finito(save->GetPecaFloat(id, peca.cambagemFrente), lidos::kCambagem);
-  rodas.valorCambagemTras = lidos::Finito(save->GetPecaFloat(id, peca.cambagemTras), lidos::kCambagem);
+  rodas.valorCambagemFrente = save->GetPecaFloat(id, peca.cambagemFrente);
+  rodas.valorCambagemTras = save->GetPecaFloat(id, peca.cambagemTras);
   platform::Customization::SetFrontCambers(controle, rodas.valorCambagemFrente);
   platform::Customization::SetRearCambers(controle, rodas.valorCambagemTras);
 
   // Paint and rim paint.
-  carro.corCarro = lidos::Finita(save->GetCor(id, cores.carro), lidos::kCorCarro);
+  carro.corCarro = save->GetCor(id, cores.carro);
   carro.vectorCorCarro = ConvertColorToVector3(carro.corCarro);
-  carro.corCarro_Glossiness = lidos::Finito(save->GetSmoothnes(id, cores.carro), lidos::kBrilhoCarro);
-  carro.corCarro_Metallic = lidos::Finito(save->GetMetalic(id, cores.carro), lidos::kMetalCarro);
-  rodas.corRoda = lidos::Finita(save->GetCor(id, cores.roda), lidos::kCorRoda);
+  carro.corCarro_Glossiness = save->GetSmoothnes(id, cores.carro);
+  carro.corCarro_Metallic = save->GetMetalic(id, cores.carro);
+  rodas.corRoda = save->GetCor(id, cores.roda);
   rodas.vectorCorRoda = ConvertColorToVector3(rodas.corRoda);
-  rodas.corRoda_Glossiness = lidos::Finito(save->GetSmoothnes(id, cores.roda), lidos::kBrilhoRoda);
-  rodas.corRoda_Metallic = lidos::Finito(save->GetMetalic(id, cores.roda), lidos::kMetalRoda);
+  rodas.corRoda_Glossiness = save->GetSmoothnes(id, cores.roda);
+  rodas.corRoda_Metallic = save->GetMetalic(id, cores.roda);
 
   // Rim model (the rim holder's last child is no model) and wheel size.
   rodas.qtdRodasCarro = MaiorModelo(Filho(rodas.FL.Get(), 0), 1);
@@ -111,13 +112,13 @@ void Carro::Init() {
   rodas.tamanhoPneu = tamanho.valor;
 
   // Glass: the tint key's alpha goes over the colour's.
-  carro.corVidro = lidos::Finita(save->GetCor(id, cores.vidro), lidos::kCorVidro);
-  carro.corVidro.a = lidos::Finito(save->GetAlfaVidro(id), lidos::kAlfaVidro);
+  carro.corVidro = save->GetCor(id, cores.vidro);
+  carro.corVidro.a = save->GetAlfaVidro(id);
   carro.vectorCorVidro = ConvertColorToVector3(carro.corVidro);
   carro.alfaVidro = carro.corVidro.a;
 
   // Headlights.
-  sinalizadores.corFarolCarro = lidos::Finita(save->GetCor(id, cores.farol), lidos::kCorFarol);
+  sinalizadores.corFarolCarro = save->GetCor(id, cores.farol);
   sinalizadores.vectorCorFarol = ConvertColorToVector3(sinalizadores.corFarolCarro);
   platform::Customization::SetHeadlightsColor(controle, sinalizadores.corFarolCarro);
 
@@ -136,10 +137,10 @@ void Carro::Init() {
     const auto parte = static_cast<TexturasSom::Parte>(p);
     const auto k = static_cast<std::size_t>(p);
     const int maior = texturas ? texturas->MaiorIndice(parte) : -1;
-    const Indice textura = Checar(save->GetTexturaSom(id, slots[k]), maior, lidos::kTexturaPadrao[p], id,
-                                  TexturasSom::kNomesPartes[k]);
+    const Indice textura =
+        Checar(save->GetTexturaSom(id, slots[k]), maior, save->TexturaPadrao(slots[k]), id, TexturasSom::kNomesPartes[k]);
     sonsCarro.*campos[k] = textura.valor;
-    gravarTexturas[k] = textura.doStore;
+    gravarTexturas[k] = textura.gravar;
   }
 
   // Engine-roar variant.
@@ -149,10 +150,10 @@ void Carro::Init() {
 
   // Light kits.
   neonCarro.neonCarroInstalado = save->GetPecaBool(id, peca.neon);
-  neonCarro.corNeon = lidos::Finita(save->GetCor(id, cores.neon), lidos::kCorLed);
+  neonCarro.corNeon = save->GetCor(id, cores.neon);
   neonCarro.vectorCorNeon = ConvertColorToVector3(neonCarro.corNeon);
   sonsCarro.ledSomCarroInstalado = save->GetPecaBool(id, peca.ledSom);
-  sonsCarro.corLedSom = lidos::Finita(save->GetCor(id, cores.ledSom), lidos::kCorLed);
+  sonsCarro.corLedSom = save->GetCor(id, cores.ledSom);
   sonsCarro.vectorCorLed = ConvertColorToVector3(sonsCarro.corLedSom);
 
   // Door panel.
@@ -183,15 +184,15 @@ void Carro::Init() {
   // sound system (with its LED and textures) and door panels. Each stored choice is written back as
   // the change operations do, so a value read from its default is stored from now on; a value the
   // car cannot show is shown as its fallback and left in the store as it was.
-  if (tamanho.doStore) save->SetPeca(id, peca.tamanhoRoda, rodas.tamanhoPneu);
+  if (tamanho.gravar) save->SetPeca(id, peca.tamanhoRoda, rodas.tamanhoPneu);
   AplicarTamanhoRoda();
-  if (roda.doStore) save->SetPeca(id, peca.roda, rodas.rodaSelecionada);
+  if (roda.gravar) save->SetPeca(id, peca.roda, rodas.rodaSelecionada);
   AplicarRodaCarro();
   AplicarCorRoda();
   AplicarRonco();
-  if (som.doStore) save->SetPeca(id, peca.somPortaMala, sonsCarro.somSelecionado);
+  if (som.gravar) save->SetPeca(id, peca.somPortaMala, sonsCarro.somSelecionado);
   AplicarSomPortaMala(gravarTexturas);
-  if (forro.doStore) save->SetPeca(id, peca.forroPorta, portas.forroSelecionado);
+  if (forro.gravar) save->SetPeca(id, peca.forroPorta, portas.forroSelecionado);
   AplicarForroPorta();
 
   // Every load starts with the plain mirror; the hub switches when the player gets in.
@@ -209,8 +210,10 @@ engine::Routine Carro::AguardarVeiculoAtivo() {
   const std::vector<platform::CarController*> veiculos = platform::VehicleSceneManager::AllVehicles();
   // With no vehicle registered, or one without a car on it, the current car stays as it is.
   if (veiculos.empty()) co_return;
-  if (Carro* primeiro = veiculos.front()->gameObject().GetComponent<Carro>()) instance = primeiro;
-  else engine::Log::Warning("Carro: o primeiro veiculo registrado nao tem Carro; carro atual mantido");
+  if (Carro* primeiro = veiculos.front()->gameObject().GetComponent<Carro>())
+    instance = primeiro;
+  else
+    engine::Log::Warning("Carro: o primeiro veiculo registrado nao tem Carro; carro atual mantido");
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/core/time.hpp"
 #include "game/car/aplicar_visual.hpp"
 #include "game/car/carro.hpp"
-#include "game/car/valores_lidos.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/shadow/blob_shadow.hpp"
 
@@ -90,7 +89,7 @@ void Carro::DesativarRGBLedSom() {
   SaveController* save = Save();
   if (!save) return;
   AtualDuranteChamada atual(*this);
-  sonsCarro.corLedSom = lidos::Finita(save->GetCor(carro.idCarro, save->coresPeca.ledSom), lidos::kCorLed);
+  sonsCarro.corLedSom = save->GetCor(carro.idCarro, save->coresPeca.ledSom);
 }
 
 void Carro::AtivarMeshRenderLedSom() {

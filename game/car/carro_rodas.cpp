@@ -1,8 +1,8 @@
 // Carro: the wheels. Rim model and wheel size (stored as they are chosen), and the shapes the
 // wheels' own animators make from "aro" (rim size), "fora" (offset) and "tala" (tyre width).
+#include <initializer_list>
 #include <string>
 
-#include "engine/core/log.hpp"
 #include "game/car/aplicar_visual.hpp"
 #include "game/car/carro.hpp"
 #include "game/save/save_controller.hpp"
@@ -18,41 +18,7 @@ engine::GameObject* SuporteAro(const engine::Ref<engine::GameObject>& roda) { re
 // The rim holder's last child is not a rim model.
 constexpr int kFilhosAlemDosAros = 1;
 
-void Recusar(int idCarro, std::string_view operacao, int valor, int maior) {
-  engine::Log::Warning("Carro " + std::to_string(idCarro) + ": " + std::string(operacao) + "(" +
-                       std::to_string(valor) + ") recusado, o carro tem 0.." + std::to_string(maior));
-}
-
-}  // namespace
-
-// A rim the car does not have is refused whole: the rims stay as they are and the store keeps the
-// last good choice, so a garage slot past the end can never be saved and reloaded.
-void Carro::MudarRodaCarro(int roda) {
-  const int maior = MaiorModelo(SuporteAro(rodas.FL), kFilhosAlemDosAros);
-  if (roda < 0 || roda > maior) return Recusar(carro.idCarro, "MudarRodaCarro", roda, maior);
-  rodas.qtdRodasCarro = maior;
-  if (SaveController* save = Save()) {
-    AtualDuranteChamada atual(*this);
-    save->SetPeca(carro.idCarro, save->pecaCarro.roda, roda);
-  }
-  rodas.rodaSelecionada = roda;
-  AplicarRodaCarro();
-}
-
-// A size outside the table is refused the same way: the wheels keep their scale and radius.
-void Carro::MudarTamanhoRoda(int tamanho) {
-  if (!tamanhoRodas.MedidaDoTamanho(tamanho))
-    return Recusar(carro.idCarro, "MudarTamanhoRoda", tamanho, TamanhoRodas::kQtdTamanhos - 1);
-  rodas.tamanhoPneu = tamanho;
-  if (SaveController* save = Save()) {
-    AtualDuranteChamada atual(*this);
-    save->SetPeca(carro.idCarro, save->pecaCarro.tamanhoRoda, tamanho);
-  }
-  AplicarTamanhoRoda();
-}
-
-namespace {
-
+// Missing animators are skipped.
 template <class Call>
 void CadaAnimador(std::initializer_list<engine::Ref<engine::Animator>*> animadores, Call call) {
   for (engine::Ref<engine::Animator>* animador : animadores)
@@ -60,6 +26,26 @@ void CadaAnimador(std::initializer_list<engine::Ref<engine::Animator>*> animador
 }
 
 }  // namespace
+
+// A rim the car does not have is refused whole: the rims stay as they are and nothing is stored, so
+// the store never holds a rim this car cannot load.
+void Carro::MudarRodaCarro(int roda) {
+  const int maior = MaiorModelo(SuporteAro(rodas.FL), kFilhosAlemDosAros);
+  if (roda < 0 || roda > maior) return Recusar("MudarRodaCarro", roda, maior);
+  rodas.qtdRodasCarro = maior;
+  GravarPeca(&SaveController::Peca::roda, roda);
+  rodas.rodaSelecionada = roda;
+  AplicarRodaCarro();
+}
+
+// A size outside the table is refused the same way: the wheels keep their scale and radius.
+void Carro::MudarTamanhoRoda(int tamanho) {
+  if (!tamanhoRodas.MedidaDoTamanho(tamanho))
+    return Recusar("MudarTamanhoRoda", tamanho, TamanhoRodas::kQtdTamanhos - 1);
+  rodas.tamanhoPneu = tamanho;
+  GravarPeca(&SaveController::Peca::tamanhoRoda, tamanho);
+  AplicarTamanhoRoda();
+}
 
 void Carro::TamanhoAro(float valor) {
   CadaAnimador({&rodas.flAnimator, &rodas.frAnimator, &rodas.rlAnimator, &rodas.rrAnimator},
@@ -97,8 +83,8 @@ void Carro::EfeitoMudar(std::string_view tipo) {
 }
 
 void Carro::AplicarRodaCarro() {
-  const std::array<engine::GameObject*, 4> suportes = {SuporteAro(rodas.FL), SuporteAro(rodas.FR),
-                                                       SuporteAro(rodas.RL), SuporteAro(rodas.RR)};
+  const std::array<engine::GameObject*, 4> suportes = {SuporteAro(rodas.FL), SuporteAro(rodas.FR), SuporteAro(rodas.RL),
+                                                       SuporteAro(rodas.RR)};
   for (std::size_t i = 0; i < suportes.size(); ++i) {
     engine::GameObject* aro = MostrarModelo(suportes[i], rodas.qtdRodasCarro, rodas.rodaSelecionada);
     rodas.skineedMeshRendererRodas[i] = aro ? aro->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;

@@ -8,7 +8,6 @@
 #include "game/car/carro.hpp"
 #include "game/car/lona_permitida.hpp"
 #include "game/car/texturas_som.hpp"
-#include "game/car/valores_lidos.hpp"
 #include "game/save/save_controller.hpp"
 
 namespace game {
@@ -26,24 +25,16 @@ constexpr std::array<ParteCaixa, TexturasSom::kQtdPartes> kPartes = {{
     {&SaveController::CoresSom::AltoFalante, &Carro::Sons::numTexturaAltoFalante},
 }};
 
-void Recusar(int idCarro, std::string_view operacao, int valor, int maior) {
-  engine::Log::Warning("Carro " + std::to_string(idCarro) + ": " + std::string(operacao) + "(" +
-                       std::to_string(valor) + ") recusado, o carro tem 0.." + std::to_string(maior));
-}
-
 }  // namespace
 
 // A model, panel or roar the car does not have is refused whole: nothing is shown or stored, so the
 // store only ever holds choices that this car can load again.
 void Carro::MudarSomPortaMala(int modelo) {
   const int maior = MaiorModelo(sonsCarro.sons.Get());
-  if (modelo < 0 || modelo > maior) return Recusar(carro.idCarro, "MudarSomPortaMala", modelo, maior);
+  if (modelo < 0 || modelo > maior) return Recusar("MudarSomPortaMala", modelo, maior);
   sonsCarro.qtdSons = maior;
   sonsCarro.somSelecionado = modelo;
-  if (SaveController* save = Save()) {
-    AtualDuranteChamada atual(*this);
-    save->SetPeca(carro.idCarro, save->pecaCarro.somPortaMala, modelo);
-  }
+  GravarPeca(&SaveController::Peca::somPortaMala, modelo);
   AplicarSomPortaMala();
 }
 
@@ -52,17 +43,15 @@ void Carro::MudarTexturaSomCarro(int indice, std::string_view parte) {
   AplicarTexturasSom();
 }
 
-bool Carro::GravarTexturaSom(int indice, std::string_view parte) {
+void Carro::GravarTexturaSom(int indice, std::string_view parte) {
   const TexturasSom* texturas = TexturasSom::Instance();
   SaveController* save = Save();
-  bool gravou = false;
   for (int p = 0; p < TexturasSom::kQtdPartes; ++p) {
     if (parte != TexturasSom::kNomesPartes[p]) continue;
     const auto qual = static_cast<TexturasSom::Parte>(p);
     // Without the scene's texture lists no index can be shown, so none is stored either.
     if (!texturas || !texturas->TemTextura(qual, indice)) {
-      Recusar(carro.idCarro, "MudarTexturaSomCarro " + std::string(parte), indice,
-              texturas ? texturas->MaiorIndice(qual) : -1);
+      Recusar("MudarTexturaSomCarro " + std::string(parte), indice, texturas ? texturas->MaiorIndice(qual) : -1);
       continue;
     }
     if (save) {
@@ -70,9 +59,7 @@ bool Carro::GravarTexturaSom(int indice, std::string_view parte) {
       save->SetTexturaSom(carro.idCarro, save->coresSom.*kPartes[p].slot, indice);
     }
     sonsCarro.*kPartes[p].indice = indice;
-    gravou = true;
   }
-  return gravou;
 }
 
 void Carro::VerificarLonaSomCarro() {
@@ -87,19 +74,16 @@ void Carro::VerificarLonaSomCarro() {
 
 void Carro::MudarForroPorta(int forro) {
   const int maior = MaiorModelo(portas.forrosL.Get());
-  if (forro < 0 || forro > maior) return Recusar(carro.idCarro, "MudarForroPorta", forro, maior);
+  if (forro < 0 || forro > maior) return Recusar("MudarForroPorta", forro, maior);
   portas.qtdForros = maior;
   portas.forroSelecionado = forro;
-  if (SaveController* save = Save()) {
-    AtualDuranteChamada atual(*this);
-    save->SetPeca(carro.idCarro, save->pecaCarro.forroPorta, forro);
-  }
+  GravarPeca(&SaveController::Peca::forroPorta, forro);
   AplicarForroPorta();
 }
 
 void Carro::MudarRonco(int ronco) {
   const int maior = MaiorModelo(this->ronco.roncos.Get());
-  if (ronco < 0 || ronco > maior) return Recusar(carro.idCarro, "MudarRonco", ronco, maior);
+  if (ronco < 0 || ronco > maior) return Recusar("MudarRonco", ronco, maior);
   this->ronco.qtdRoncos = maior;
   this->ronco.roncoSelecionado = ronco;
   AplicarRonco();
@@ -135,7 +119,8 @@ void Carro::AplicarSomPortaMala(const TexturasAGravar& gravar) {
 
   // The new box takes the car's four textures, and the indices are stored again.
   for (int p = 0; p < TexturasSom::kQtdPartes; ++p)
-    if (gravar[static_cast<std::size_t>(p)]) GravarTexturaSom(sonsCarro.*kPartes[p].indice, TexturasSom::kNomesPartes[p]);
+    if (gravar[static_cast<std::size_t>(p)])
+      GravarTexturaSom(sonsCarro.*kPartes[p].indice, TexturasSom::kNomesPartes[p]);
   AplicarTexturasSom();
 }
 
@@ -162,7 +147,7 @@ void Carro::AplicarRonco() {
   Motavox_mobile* motor = escolhido ? escolhido->GetComponent<Motavox_mobile>() : nullptr;
   if (!motor) return;
   const SaveController* save = Save();
-  motor->masterVolume = save ? lidos::Finito(save->GetVolumeRoncoCarro(), lidos::kVolumeRonco) : lidos::kVolumeRonco;
+  if (save) motor->masterVolume = save->GetVolumeRoncoCarro();
 }
 
 }  // namespace game

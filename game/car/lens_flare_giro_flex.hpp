@@ -16,8 +16,6 @@ class LensFlareGiroFlex final : public engine::Component {
   engine::Ref<engine::LensFlare> lensFlare02;
 
  private:
-  friend struct LensFlareGiroFlexTestAccess;
-
   void Brilho(float brilho);
 
   engine::Ref<engine::Camera> cameraAtiva;  // cached; looked for again once gone

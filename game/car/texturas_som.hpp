@@ -19,7 +19,7 @@ class TexturasSom final : public engine::Component {
   static constexpr int kQtdPartes = 4;
   // Each part's material asset name and part name (they are the same text).
   static constexpr std::array<std::string_view, kQtdPartes> kNomesPartes = {"CorCaixa", "CorCorneta", "CorTwister",
-                                                                           "AltoFalante"};
+                                                                            "AltoFalante"};
   using Indices = std::array<int, kQtdPartes>;
 
   // The holder that woke last; null when none or destroyed. Never searches, never creates.

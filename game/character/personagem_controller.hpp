@@ -1,7 +1,8 @@
 #pragma once
 // PersonagemController: the one scene component that knows the walking character's parts (root
 // object, body mesh, skins and clothes, IK targets and constraints, camera targets, blob shadow).
-// Other components reach it through Instance().
+// Other components reach it through Instance(). It shows the chosen skin (one of four body meshes)
+// and clothes (one of seven textures per skin) and stores both choices.
 
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ class BlobShadowProjector;
 }  // namespace platform
 
 namespace game {
+
+class SaveController;
 
 // Every field is set by the scene. Skins are numbered 0..3 and clothes 0..6.
 class PersonagemController final : public engine::Component {
@@ -62,12 +65,12 @@ class PersonagemController final : public engine::Component {
     int numRoupaEscolhida = 0;
   };
 
-  // Entry i is the mesh asset name of skin i.
+  // Entry i is the mesh asset name of skin i; skins 0..3 need four entries.
   struct MeshSkins {
     std::vector<std::string> skinPadrao;
   };
 
-  // Clothes textures of skins 0..3; entry i is clothes i.
+  // Clothes textures of skins 0..3; entry i is clothes i, seven entries each.
   struct TexturaSkin {
     std::vector<engine::Ref<engine::Texture>> SkinPadrao01;
     std::vector<engine::Ref<engine::Texture>> SkinPadrao02;
@@ -75,10 +78,20 @@ class PersonagemController final : public engine::Component {
     std::vector<engine::Ref<engine::Texture>> SkinPadrao04;
   };
 
-  // Set when the component wakes; null when none or destroyed.
+  // Set when the component wakes (the newest one wins); null when none or destroyed.
   static PersonagemController* Instance() { return instance.Get(); }
 
   void Awake() override;
+  // The shadow leaves the character (its world pose kept), then the stored skin is chosen again,
+  // so every start writes both stored values back.
+  void Start() override;
+
+  // Stores the skin, takes the clothes stored for it and shows both. A skin number outside 0..3 is
+  // stored as it is and shows mesh 0 with the clothes texture unchanged.
+  void TrocarSkinPersonagem(int skin);
+  // Stores the clothes for the current skin and shows them; a number outside 0..6 is stored as it
+  // is and shows entry 0.
+  void TrocarRoupaPersonagem(int roupa);
 
   engine::Ref<engine::GameObject> playerIKs;  // home parent of the eight IK objects while on foot
   IK ik;
@@ -90,7 +103,13 @@ class PersonagemController final : public engine::Component {
   TexturaSkin texturaSkin;
 
  private:
+  void AtualizarSkinPersonagem();
+  void AtualizarRoupaPersonagem();
+  // The scene's store; without one the choices are shown but not stored (logged once).
+  SaveController* Save();
+
   static engine::Ref<PersonagemController> instance;
+  bool semSaveAvisado = false;
 };
 
 }  // namespace game

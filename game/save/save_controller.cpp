@@ -1,6 +1,7 @@
 #include "game/save/save_controller.hpp"
 
 #include <array>
+#include <cmath>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -79,10 +80,17 @@ std::string CarSkinKey(std::string_view prefix, int carro) {
 }
 
 int Read(std::string_view key, int byDefault) { return engine::Prefs().GetInt(key, byDefault); }
-float Read(std::string_view key, float byDefault) { return engine::Prefs().GetFloat(key, byDefault); }
+// A stored NaN or infinity (a damaged or hand-edited store) reads as absent: no caller can
+// show it.
+float Read(std::string_view key, float byDefault) {
+  const float value = engine::Prefs().GetFloat(key, byDefault);
+  return std::isfinite(value) ? value : byDefault;
+}
 bool Read(std::string_view key, bool byDefault) { return PrefsArrayStore::GetBool(key, byDefault); }
 engine::Color Read(std::string_view key, const engine::Color& byDefault) {
-  return PrefsArrayStore::GetColor(key, byDefault);
+  const engine::Color c = PrefsArrayStore::GetColor(key, byDefault);
+  const bool finite = std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+  return finite ? c : byDefault;
 }
 
 // A refused write is not passed on: no caller could do anything with it, and the next set of the
@@ -432,5 +440,13 @@ void SaveController::SetAltoFalanteRealista(bool on) { Write(kAltoFalanteRealist
 
 int SaveController::GetModeGame() const { return Read(kModoGame, modoGame.carreira); }
 void SaveController::SetModeGame(int mode) { Write(kModoGame, mode); }
+
+int SaveController::TexturaPadrao(int slot) const {
+  if (slot == coresSom.corCaixa) return texturaPadraoCaixa;
+  if (slot == coresSom.corCorneta) return texturaPadraoCorneta;
+  if (slot == coresSom.corTwister) return texturaPadraoTwister;
+  if (slot == coresSom.AltoFalante) return texturaPadraoAltoFalante;
+  return 0;
+}
 
 }  // namespace game

@@ -183,6 +183,11 @@ class SaveController : public engine::Component {
   int GetModeGame() const;  // a ModoGame id
   void SetModeGame(int mode);
 
+ public:
+  // The default texture index of a sound-system slot (a `coresSom` id), for a car that must fall
+  // back from a stored index it cannot show; 0 for an unknown slot.
+  int TexturaPadrao(int slot) const;
+
  private:
   struct Rows;  // the key tables of the operations that take a part or slot
 

@@ -1,7 +1,7 @@
 #pragma once
 // The vehicle-physics package's controller of one drivable car, as far as the game uses it:
-// the control flag, the four wheels, the drive type and the head lights. An enabled controller
-// is in the VehicleSceneManager's list of vehicles.
+// the control flag, the four wheels, the drive type, the head lights, the speed and the fuel
+// tank. An enabled controller is in the VehicleSceneManager's list of vehicles.
 
 #include <vector>
 
@@ -32,6 +32,12 @@ class CarController : public engine::Component {
 
   std::vector<engine::Ref<engine::Light>> headLights;
   engine::Color headlightsColor = engine::Color::White();
+
+  // What the package reports of the car's motion and tank (the driving physics that moves them
+  // comes later).
+  float speed = 0.0f;             // km/h, never negative: a car reversing reads its speed too
+  float fuelTank = 0.0f;          // litres in the tank
+  float fuelTankCapacity = 0.0f;  // litres the tank holds
 
   // Joins the vehicle list when enabled, leaves it when disabled (destruction disables first).
   void OnEnable() override;

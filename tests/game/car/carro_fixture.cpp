@@ -1,6 +1,7 @@
 #include "tests/game/car/carro_fixture.hpp"
 
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/core/log.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/audio/motavox_mobile.hpp"
@@ -49,9 +50,9 @@ void MontarCarro(engine::World& world, const ModeloCarro& m, GameObject& raiz) {
 
   GameObject* corpo = Novo(world, "Corpo", &raiz);
   carro->carro.skinnedMeshRendererCarro =
-      m.comMateriaisCorpo
-          ? ComMateriais<engine::SkinnedMeshRenderer>(world, corpo, {"Lataria", "CorCarro", "CorVidro", "RetrovisorFuncional"})
-          : ComMateriais<engine::SkinnedMeshRenderer>(world, corpo, {"Lataria"});
+      m.comMateriaisCorpo ? ComMateriais<engine::SkinnedMeshRenderer>(
+                                world, corpo, {"Lataria", "CorCarro", "CorVidro", "RetrovisorFuncional"})
+                          : ComMateriais<engine::SkinnedMeshRenderer>(world, corpo, {"Lataria"});
   auto* animadorCarro = corpo->AddComponent<engine::Animator>();
   animadorCarro->AddParameter("efeitoMudarRoda", AnimatorParameterType::Trigger);
   animadorCarro->AddParameter("efeitoMudarSom", AnimatorParameterType::Trigger);
@@ -106,7 +107,8 @@ void MontarCarro(engine::World& world, const ModeloCarro& m, GameObject& raiz) {
   }
 
   GameObject* roncos = Novo(world, "Roncos", &raiz);
-  for (int r = 0; r < m.qtdRoncos; ++r) Novo(world, "Ronco" + std::to_string(r), roncos)->AddComponent<Motavox_mobile>();
+  for (int r = 0; r < m.qtdRoncos; ++r)
+    Novo(world, "Ronco" + std::to_string(r), roncos)->AddComponent<Motavox_mobile>();
   carro->ronco.roncos = roncos;
   carro->ronco.roncoInicial = m.roncoInicial;
 
@@ -240,6 +242,14 @@ GravadorPrefs* InstalarGravador(engine::World& world) {
   GravadorPrefs* raw = gravador.get();
   world.SetPrefs(std::move(gravador));
   return raw;
+}
+
+void ConferirRecusa(GravadorPrefs& gravador, const std::function<void()>& mudar) {
+  gravador.escritas.clear();
+  engine::LogCapture log;
+  mudar();
+  EXPECT_TRUE(gravador.escritas.empty());
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
 }
 
 }  // namespace game::test

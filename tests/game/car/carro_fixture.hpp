@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,20 +30,20 @@ namespace game::test {
 struct ModeloCarro {
   int idCarro = 1;
   bool carroMenu = false;
-  int qtdAros = 4;        // rim models 0..3, then one child that is no rim
-  int qtdSons = 2;        // sound-system models 1..2 after child 0
-  int qtdForros = 3;      // door-panel variants per door
-  int qtdRoncos = 3;      // engine-roar variants
+  int qtdAros = 4;    // rim models 0..3, then one child that is no rim
+  int qtdSons = 2;    // sound-system models 1..2 after child 0
+  int qtdForros = 3;  // door-panel variants per door
+  int qtdRoncos = 3;  // engine-roar variants
   int qtdPortas = 4;
-  int qtdSkins = 3;       // skinsTextura entries (entry 0 unused by the car)
+  int qtdSkins = 3;  // skinsTextura entries (entry 0 unused by the car)
   int rodaPadrao = 1;
   int tamanhoPneu = 4;
   int roncoInicial = 1;
   float posRodaFrenteInit = 0.1f;
   float posRodaTrasInit = 0.2f;
   bool portaMalaAbafaSom = false;
-  bool comControle = true;          // the vehicle controller on the car's object
-  bool comMateriaisCorpo = true;    // false: the body lacks CorCarro, CorVidro and RetrovisorFuncional
+  bool comControle = true;        // the vehicle controller on the car's object
+  bool comMateriaisCorpo = true;  // false: the body lacks CorCarro, CorVidro and RetrovisorFuncional
   bool comSkinItem = true;
 };
 
@@ -114,6 +115,9 @@ class GravadorPrefs final : public engine::PrefsStore {
 
 // Installs a recording store on the world (over a fresh memory store) and returns it.
 GravadorPrefs* InstalarGravador(engine::World& world);
+
+// Runs a change the car must refuse and checks that it stored nothing and logged one warning.
+void ConferirRecusa(GravadorPrefs& gravador, const std::function<void()>& mudar);
 
 // The common ground of the car tests: a world, the scene, and a car started with one step.
 class CarroTeste : public ::testing::Test {

@@ -114,6 +114,7 @@ TEST_F(CarroInitTest, EmptyStoreShowsTheDefaults) {
 }
 
 TEST_F(CarroInitTest, EmptyStoreStoresExactlyTheShownChoices) {
+  world.Step(kPasso);  // the scene starts first: the character stores its own look
   GravadorPrefs* gravador = InstalarGravador(world);
   Iniciar();
   const std::vector<Escrita> esperadas = {
@@ -145,6 +146,8 @@ struct Guardado {
   std::function<void(engine::PrefsStore&)> guardar;
   std::function<void(const Carro&)> conferir;
 };
+
+void PrintTo(const Guardado& caso, std::ostream* os) { *os << caso.nome; }
 
 class CarroInitGuardadoTest : public CarroTeste, public ::testing::WithParamInterface<Guardado> {};
 
@@ -276,7 +279,8 @@ const std::vector<Guardado> kGuardados = {
        for (const auto* f : {&c.portas.forrosL, &c.portas.forrosR, &c.portas.forrosL02, &c.portas.forrosR02})
          EXPECT_EQ(Ativos(f->Get()), SoAtivo(3, 2));
      }},
-    {"engine_roar", [](auto& p) {
+    {"engine_roar",
+     [](auto& p) {
        p.SetInt("RoncoCarro1_0", 2);
        p.SetFloat("VolumeRoncoCarro", 0.8f);
      },
@@ -391,6 +395,8 @@ struct Hostil {
   std::function<void(engine::PrefsStore&)> guardar;
   std::function<void(const Carro&, const engine::PrefsStore&)> conferir;
 };
+
+void PrintTo(const Hostil& caso, std::ostream* os) { *os << caso.nome; }
 
 class CarroInitHostilTest : public CarroTeste, public ::testing::WithParamInterface<Hostil> {};
 
@@ -552,14 +558,14 @@ INSTANTIATE_TEST_SUITE_P(Valores, CarroInitHostilTest, ::testing::ValuesIn(kHost
 TEST_F(CarroInitTest, AHostileStoreLoadsEveryCarShape) {
   engine::PrefsStore& prefs = world.Prefs();
   for (int id = 0; id < 4; ++id) {
-    for (const char* prefixo : {"roda_carro", "som_carro", "somPorta_carro", "RoncoCarro", "TamanhoRoda",
-                                "TexturaCaixaSomCarro", "TexturaCornetaSomCarro", "TexturaTwisterSomCarro",
-                                "TexturaAltoFalanteCarro", "Neoncarro", "LedSomcarro"})
+    for (const char* prefixo :
+         {"roda_carro", "som_carro", "somPorta_carro", "RoncoCarro", "TamanhoRoda", "TexturaCaixaSomCarro",
+          "TexturaCornetaSomCarro", "TexturaTwisterSomCarro", "TexturaAltoFalanteCarro", "Neoncarro", "LedSomcarro"})
       prefs.SetInt(prefixo + std::to_string(id) + "_0", id % 2 ? INT_MIN : INT_MAX);
-    for (const char* prefixo : {"TamanhoAroRodaCarro", "OffsetRodaDianteira", "OffsetRodaTraseira",
-                                "FrontSuspensionsDistance_", "RearSuspensionsDistance_", "FrontCamber_",
-                                "RearCamber_", "TalaRoda_", "CorCarro_Glossines", "CorCarro_Metallic",
-                                "CorRoda_Glossiness", "CorRoda_Metallic", "alfa_"})
+    for (const char* prefixo :
+         {"TamanhoAroRodaCarro", "OffsetRodaDianteira", "OffsetRodaTraseira", "FrontSuspensionsDistance_",
+          "RearSuspensionsDistance_", "FrontCamber_", "RearCamber_", "TalaRoda_", "CorCarro_Glossines",
+          "CorCarro_Metallic", "CorRoda_Glossiness", "CorRoda_Metallic", "alfa_"})
       prefs.SetFloat(prefixo + std::to_string(id) + "_0", id % 2 ? kInf : -kInf);
     for (const char* prefixo : {"corCarro", "corRoda", "corVidro", "corFarol", "CorLedSomCarro", "CorNeonCarro"})
       prefs.SetString(prefixo + std::to_string(id) + "_0", id % 2 ? "%%%" : "");
@@ -708,8 +714,8 @@ TEST_F(CarroInitTest, PlayCarsSwitchTheWheelAnimatorsOffTenSecondsLaterMenuCarsN
     world.RunFor(9.9);
     EXPECT_TRUE(carro.rodas.rrAnimator->Enabled());
     world.RunFor(0.2);
-    for (const auto* a : {&carro.rodas.flAnimator, &carro.rodas.frAnimator, &carro.rodas.rlAnimator,
-                          &carro.rodas.rrAnimator})
+    for (const auto* a :
+         {&carro.rodas.flAnimator, &carro.rodas.frAnimator, &carro.rodas.rlAnimator, &carro.rodas.rrAnimator})
       EXPECT_EQ((*a)->Enabled(), menu);
     EXPECT_EQ(carro.IsInvoking("DesativarAnimatorRodas"), false);
     EXPECT_EQ(carro.player.playerAnimator.Get(), menu ? nullptr : cena.animadorJogador);

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -532,6 +533,20 @@ TEST_F(SaveControllerTest, CorruptColourReadsAsClear) {
   engine::LogCapture log;
   EXPECT_EQ(save->GetCor(kCar, save->coresPeca.carro), kClear);
   EXPECT_TRUE(log.Contains("Corrupt preference file for corCarro3_2"));
+}
+
+// A damaged store can hold infinities (and a foreign one NaN): they read as absent.
+TEST_F(SaveControllerTest, NonFiniteStoredValuesReadAsTheirDefault) {
+  AddCarAndCharacter(kSample);
+  const float inf = std::numeric_limits<float>::infinity();
+  ASSERT_TRUE(prefs->inner.SetFloat("FrontSuspensionsDistance_3_2", inf));
+  ASSERT_TRUE(prefs->inner.SetFloat("OffsetRodaDianteira3_2", -inf));
+  ASSERT_TRUE(prefs->inner.SetFloat("VolumeRoncoCarro", inf));
+  ASSERT_TRUE(PrefsArrayStore::SetColor("corRoda3_2", engine::Color(inf, 0, 0, 1)));
+  EXPECT_FLOAT_EQ(save->GetPecaFloat(kCar, save->pecaCarro.suspensaoFrente), 0.3f);
+  EXPECT_FLOAT_EQ(save->GetPecaFloat(kCar, save->pecaCarro.offSetRoda_Dianteira), kSample.posRodaFrenteInit);
+  EXPECT_FLOAT_EQ(save->GetVolumeRoncoCarro(), 0.405f);
+  EXPECT_EQ(save->GetCor(kCar, save->coresPeca.roda), engine::Color(1, 1, 1, 1));
 }
 
 // A full disk is not the caller's problem: no Set throws, and nothing half-written is left.

@@ -1,0 +1,188 @@
+#include "game/play/game_controller.hpp"
+
+#include <iterator>
+
+#include "engine/core/log.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/world.hpp"
+#include "game/car/carro.hpp"
+#include "game/character/personagem_controller.hpp"
+#include "game/save/save_controller.hpp"
+#include "platform/camera/orbit_follow_camera.hpp"
+#include "platform/shadow/blob_shadow.hpp"
+#include "platform/vehicle/car_camera.hpp"
+#include "platform/vehicle/car_controller.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kMemoriaSemSombraMB = 1500;  // devices this small lose the character's shadow, as the car's
+constexpr int kSkinPolicia = 2;
+
+// Where an on-foot view's follow camera looks from and at.
+void Seguir(const engine::Ref<engine::GameObject>& visao, const engine::Ref<engine::Transform>& seguir,
+            const engine::Ref<engine::Transform>& focus) {
+  const engine::GameObject* go = visao.Get();
+  platform::OrbitFollowCamera* camera = go ? go->GetComponent<platform::OrbitFollowCamera>() : nullptr;
+  if (!camera) return;
+  camera->follow = seguir;
+  camera->lookAt = focus;
+}
+
+void Ativar(const engine::Ref<engine::GameObject>& objeto, bool ativo) {
+  if (engine::GameObject* go = objeto.Get()) go->SetActive(ativo);
+}
+
+const platform::CarController* ControleDoCarroAtual() {
+  const Carro* atual = Carro::Instance();
+  return atual ? atual->carro.vexoCarScript.Get() : nullptr;
+}
+
+// The car camera tells the current car about each of its view changes: the driver's head would
+// fill the first-person view.
+void MostrarCabecaPelaVista(bool primeiraPessoa) {
+  Carro* atual = Carro::Instance();
+  if (!atual) return;
+#if 0  // TEMP-I: until Carro::EsconderCabeca / MostrarCabeca land
+  if (primeiraPessoa)
+    atual->EsconderCabeca();
+  else
+    atual->MostrarCabeca();
+#else
+  (void)primeiraPessoa;
+#endif
+}
+
+}  // namespace
+
+engine::Ref<GameController> GameController::instance;
+
+GameController* GameController::Instance() {
+  if (!instance) instance = engine::World::Current().FindObjectOfType<GameController>();
+  return instance.Get();
+}
+
+void GameController::Start() {
+  Ativar(fade, true);
+  Invoke("EsconderFade", kTempoFade, [this] { EsconderFade(); });
+
+  entrandoCarro = false;
+  saindoCarro = false;
+  Ativar(canvasCarro, false);
+
+  Carro* atual = Carro::Instance();
+  if (atual) {
+    carro = &atual->gameObject();
+    posPlayer = atual->player.posPlayerFora;
+    posPlayerDentro = atual->player.posPlayerDentro;
+  } else {
+    engine::Log::Error("GameController: nenhum carro atual ao iniciar; o SpawnController deve iniciar antes");
+  }
+
+  if (PersonagemController* personagem = PersonagemController::Instance()) {
+    PlayerComponentes& p = playerComponentes;
+    p.player = personagem->personagem.player;
+    p.AnimPlayer = p.player ? p.player->GetComponent<engine::Animator>() : nullptr;
+
+    const PersonagemController::CameraAux& aux = personagem->cameraAux;
+    Seguir(p.VisaoCam01, aux.seguir01, aux.focus01);
+    Seguir(p.VisaoCam02, aux.seguir02, aux.focus02);
+
+    const PersonagemController::IK& alvos = personagem->ik;
+    ik = {alvos.HandIKL, alvos.HandPoleL, alvos.HandIKR, alvos.HandPoleR,
+          alvos.LegIKL,  alvos.LegPoleL,  alvos.LegIKR,  alvos.LegPoleR};
+
+    p.ShadowPlayer = personagem->sombra.projetorSombra;
+
+    if (engine::GameObject* ouvinte = p.audioListner.Get()) {
+      ouvinte->transform().SetParent(&personagem->transform(), false);
+      ouvinte->transform().localPosition = engine::Vector3::Zero();
+      // All four components 0, not the identity: the engine reads it as no turn from the parent.
+      ouvinte->transform().localRotation = engine::Quaternion(0, 0, 0, 0);
+    }
+
+    if (engine::SystemInfo::SystemMemorySize() <= kMemoriaSemSombraMB)
+      if (platform::BlobShadowProjector* sombra = p.ShadowPlayer.Get()) sombra->gameObject().SetActive(false);
+  } else {
+    engine::Log::Error("GameController: nenhum personagem ao iniciar; o SpawnController deve iniciar antes");
+  }
+
+  SaveController* save = SaveController::Instance();
+  // Otherwise the police-light control keeps the state the scene gave it.
+  if (atual && save && atual->carroSkin.policia && save->GetSkinCarro(atual->carro.idCarro) == kSkinPolicia)
+    Ativar(girFlexObj, true);
+
+  FarClipCameras();
+
+  if (atual)
+    if (engine::Slider* portaMala = slideAbrirPortaMala.Get()) portaMala->SetValue(atual->carro.portaMalaFloat);
+
+  AtualizarGasolinaCarroUI();
+
+  platform::CarCamera::onViewChanged = MostrarCabecaPelaVista;
+}
+
+void GameController::Update() {
+  const float dt = engine::Time::DeltaTime();
+
+  // Set every frame, in the car or not. A car without a controller cannot move: it reads 0 km/h.
+  if (engine::GameObject* botao = BotaoSair.Get()) {
+    const Carro* atual = Carro::Instance();
+    const platform::CarController* controle = ControleDoCarroAtual();
+    const float velocidade = controle ? controle->speed : 0.0f;
+    botao->SetActive(atual && velocidade < kVelocidadeMaxSair && !atual->portas.portaFL);
+  }
+
+  if (engine::GameObject* jogador = playerComponentes.player.Get()) {
+    engine::Transform& t = jogador->transform();
+    // Vector3::Lerp clamps the factor: a frame of 1 / vel seconds or longer lands on the point.
+    if (entrandoCarro)
+      if (const engine::Transform* banco = posPlayerDentro.Get())
+        t.SetPosition(engine::Vector3::Lerp(t.Position(), banco->Position(), vel * dt));
+    if (saindoCarro)
+      if (const engine::Transform* fora = posPlayer.Get())
+        t.SetPosition(engine::Vector3::Lerp(t.Position(), fora->Position(), vel * dt));
+  }
+
+  tempoGasolinaUI += dt;
+  if (tempoGasolinaUI > kIntervaloGasolinaUI) AtualizarGasolinaCarroUI();
+}
+
+void GameController::AtualizarGasolinaCarroUI() {
+  if (engine::Image* gauge = gasolinaUI.Get()) {
+    const platform::CarController* controle = ControleDoCarroAtual();
+    const float capacidade = controle ? controle->fuelTankCapacity : 0.0f;
+    gauge->SetFillAmount(capacidade > 0.0f ? controle->fuelTank / capacidade : 0.0f);
+    // Read back from the image, which clamps: an overfull tank shows green.
+    gauge->color = gauge->FillAmount() <= kGasolinaReserva ? engine::Color::Red() : engine::Color::Green();
+  }
+  tempoGasolinaUI = 0.0f;
+}
+
+void GameController::FarClipCameras() {
+  const SaveController* save = SaveController::Instance();
+  engine::Camera* camera = cam.Get();
+  if (!save || !camera) return;
+  const int qualidade = save->GetQualidade();
+  if (qualidade >= 0 && qualidade < static_cast<int>(std::size(kFarClipPorQualidade)))
+    camera->farClipPlane = kFarClipPorQualidade[qualidade];
+}
+
+void GameController::PlayerMudarCamera(int visao) {
+  if (visao != 1 && visao != 2) return;
+  Ativar(playerComponentes.VisaoCam01, visao == 1);
+  Ativar(playerComponentes.VisaoCam02, visao == 2);
+}
+
+void GameController::PlayerMudarDanca() {
+  if (engine::Animator* animador = playerComponentes.AnimPlayer.Get()) animador->SetTrigger("dance");
+}
+
+void GameController::PlayerDanceOnOF() {
+  if (engine::Animator* animador = playerComponentes.AnimPlayer.Get()) animador->SetTrigger("danceOnOff");
+}
+
+void GameController::EsconderFade() { Ativar(fade, false); }
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#pragma once
+// GameController: the play scene's hub. It holds the references the rest of the scene needs (the
+// walking player's objects, the in-car HUD, the play camera) and runs the glue between walking and
+// driving: the exit button, the slide into and out of the seat, the fuel gauge, the far clip.
+
+#include "engine/animation/animator.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+
+namespace platform {
+class BlobShadowProjector;
+class CarCamera;
+}  // namespace platform
+
+namespace game {
+
+// One per play scene. Every reference is set by the scene except those the start fills in (marked).
+class GameController final : public engine::Component {
+ public:
+  // Front-left, front-right, rear-left and rear-right window sliders.
+  struct SlideVidroCarro {
+    engine::Ref<engine::Slider> VidroSliderFL;
+    engine::Ref<engine::Slider> VidroSliderFR;
+    engine::Ref<engine::Slider> VidroSliderRL;
+    engine::Ref<engine::Slider> VidroSliderRR;
+  };
+
+  // Tarp, sunroof and soft-top buttons.
+  struct BntsCarro {
+    engine::Ref<engine::Button> bntLona;
+    engine::Ref<engine::Button> bntTetoSolar;
+    engine::Ref<engine::Button> bntCapota;
+  };
+
+  // The walking player's objects as the scene sees them.
+  struct PlayerComponentes {
+    engine::Ref<engine::GameObject> audioListner;  // the engine sounds take it as their listener
+    engine::Ref<engine::GameObject> canvasPlayer;  // on-foot HUD
+    engine::Ref<engine::GameObject> gamePadPlayer;  // on-foot touch pad
+    engine::Ref<engine::GameObject> eventCF;        // on-foot input events, switched with the pad
+    engine::Ref<engine::GameObject> cameraPersonagem;
+    // On-foot views 1 and 2, each carrying an OrbitFollowCamera.
+    engine::Ref<engine::GameObject> VisaoCam01;
+    engine::Ref<engine::GameObject> VisaoCam02;
+    engine::Ref<engine::GameObject> DanceButton;
+    engine::Ref<engine::GameObject> player;                    // filled at start: the character's root
+    engine::Ref<engine::Animator> AnimPlayer;                  // filled at start: its animator
+    engine::Ref<platform::BlobShadowProjector> ShadowPlayer;  // filled at start
+  };
+
+  // The player's hand and foot targets and their elbow and knee hints; filled at start.
+  struct IK {
+    engine::Ref<engine::GameObject> HandIKL;
+    engine::Ref<engine::GameObject> HandPoleL;
+    engine::Ref<engine::GameObject> HandIKR;
+    engine::Ref<engine::GameObject> HandPoleR;
+    engine::Ref<engine::GameObject> LegIKL;
+    engine::Ref<engine::GameObject> LegPoleL;
+    engine::Ref<engine::GameObject> LegIKR;
+    engine::Ref<engine::GameObject> LegPoleR;
+  };
+
+  struct AuxCarro {
+    // Not interactable while the driver door is open.
+    engine::Ref<engine::Button> bntEntrarCarro;
+  };
+
+  // Far clip of the play camera per graphics quality 0..3, in metres.
+  static constexpr float kFarClipPorQualidade[] = {150.0f, 200.0f, 300.0f, 600.0f};
+  static constexpr float kVelocidadeMaxSair = 0.1f;  // km/h: from this speed on the driver stays in
+  static constexpr float kIntervaloGasolinaUI = 10.0f;  // s between two refreshes of the fuel gauge
+  static constexpr float kGasolinaReserva = 0.3f;       // a tank this full or less shows red
+  static constexpr double kTempoFade = 3.0;             // s the fade overlay covers the opening
+
+  // The cached hub while it lives; else the first one in the loaded scenes, cached. Never creates
+  // one; null when there is none (and the next call searches again). Valid for the length of the call.
+  static GameController* Instance();
+
+  // Needs the current car and the character: the spawner must have started first.
+  void Start() override;
+  // The exit button, the seat slides, the fuel gauge's timer.
+  void Update() override;
+
+  // Fill = fuel / tank capacity of the current car (an empty gauge when it has no capacity), red at
+  // kGasolinaReserva or less, green above.
+  void AtualizarGasolinaCarroUI();
+  // The play camera's far clip from the stored quality; any other quality leaves it as it is.
+  // The options screen calls it too after a change.
+  void FarClipCameras();
+
+  // Bound to the on-foot HUD. View 1 or 2; any other number changes nothing.
+  void PlayerMudarCamera(int visao);
+  void PlayerMudarDanca();
+  void PlayerDanceOnOF();
+  // PlayerSetDance(bool) belongs here: it switches the walking character's Character component,
+  // which comes with the character's movement.
+
+  // Fields in declaration order.
+  SlideVidroCarro slideVidroCarro;
+  BntsCarro bntsCarro;
+  bool abrirSlidePortaMala = false;  // the trunk slider is shown
+  engine::Ref<engine::Slider> slideAbrirPortaMala;  // trunk opening 0..1
+  engine::Ref<engine::Camera> cam;                  // the play camera
+  engine::Ref<engine::GameObject> fade;             // covers the first kTempoFade seconds
+  engine::Ref<engine::GameObject> canvasCarro;      // in-car HUD
+  engine::Ref<engine::GameObject> cameraCarro;
+  engine::Ref<engine::GameObject> BotaoSair;        // exit-car button
+  engine::Ref<engine::Slider> fovCameraPause;       // the car camera's nearest third-person zoom
+  engine::Ref<platform::CarCamera> vexoCam;
+  engine::Ref<engine::Image> gasolinaUI;            // a filled image
+  engine::Ref<engine::GameObject> girFlexObj;       // police-light control, on for a police skin
+  PlayerComponentes playerComponentes;
+  IK ik;
+  AuxCarro auxCarro;
+  engine::Ref<engine::GameObject> carro;            // filled at start: the current car's object
+  engine::Ref<engine::Transform> posPlayer;         // filled at start: outside the driver door
+  engine::Ref<engine::Transform> posPlayerDentro;   // filled at start: the driver's seat
+  // Never both true: the player slides towards the seat, or out towards posPlayer.
+  bool entrandoCarro = false;
+  bool saindoCarro = false;
+  float vel = 1.2f;              // share of the remaining slide distance covered per second
+  float tempoGasolinaUI = 0.0f;  // s since the fuel gauge was last refreshed
+  engine::Ref<engine::Animator> animatorPortao;  // the house gate of the last gate zone entered
+
+ private:
+  void EsconderFade();
+
+  static engine::Ref<GameController> instance;
+};
+
+}  // namespace game

@@ -1,11 +1,17 @@
-// carro: runs the game headless. For now it sets up the device and the preferences store;
-// scenes and the command reader come with the play map.
+// carro: runs the game headless. It opens a scene and advances frames while it reads
+// commands from a script, standard input or a terminal (see README.md).
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/command_runner.hpp"
+#include "content/content.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/memory_prefs_store.hpp"
@@ -15,92 +21,138 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: carro [options]\n"
+    "  --scene NAME        scene to open first (default MapaNovo)\n"
     "  --prefs FILE        preferences store file (default: $XDG_DATA_HOME/carro/prefs.db,\n"
     "                      else ~/.local/share/carro/prefs.db)\n"
     "  --memory-store      keep preferences in memory only\n"
+    "  --script FILE       read commands from FILE (\"-\": standard input)\n"
+    "  --fps N             simulated frames per second (default 60)\n"
     "  --device-memory MB  the device's memory size (default 4096)\n"
     "  --language NAME     the device's system language (default English)\n"
+    "  --seed N            seed of the game's random numbers\n"
     "  --quiet             no engine log on standard error\n"
     "  --help, --version\n";
 
+constexpr const char* kDefaultScene = "MapaNovo";
+
 struct Options {
+  std::string scene = kDefaultScene;
   std::string prefsFile;
   bool memoryStore = false;
-  int deviceMemory = 4096;
+  std::string script;
+  long fps = 60;
+  long deviceMemory = 4096;
   std::string language = "English";
+  bool seeded = false;
+  unsigned long long seed = 0;
   bool quiet = false;
 };
 
-bool ParseInt(const char* text, int& out) {
+[[noreturn]] void Usage(const std::string& message) {
+  std::fprintf(stderr, "carro: %s\n%s", message.c_str(), kUsage);
+  std::exit(2);
+}
+
+long WholeNumber(const char* option, const char* text, long low, long high) {
   char* end = nullptr;
   const long v = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || v < 0 || v > 1 << 30) return false;
-  out = static_cast<int>(v);
-  return true;
+  if (end == text || *end != '\0' || v < low || v > high)
+    Usage(std::string(option) + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+  return v;
+}
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) Usage(std::string(arg) + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--help") {
+      std::fputs(kUsage, stdout);
+      std::exit(0);
+    } else if (arg == "--version") {
+      std::puts("carro 0.1.0");
+      std::exit(0);
+    } else if (arg == "--scene") {
+      o.scene = value();
+    } else if (arg == "--prefs") {
+      o.prefsFile = value();
+    } else if (arg == "--memory-store") {
+      o.memoryStore = true;
+    } else if (arg == "--script") {
+      o.script = value();
+    } else if (arg == "--fps") {
+      o.fps = WholeNumber("--fps", value(), 1, 1000);
+    } else if (arg == "--device-memory") {
+      o.deviceMemory = WholeNumber("--device-memory", value(), 1, 1 << 30);
+    } else if (arg == "--language") {
+      o.language = value();
+    } else if (arg == "--seed") {
+      const char* text = value();
+      char* end = nullptr;
+      o.seed = std::strtoull(text, &end, 10);
+      if (end == text || *end != '\0' || text[0] == '-') Usage("--seed takes a whole number");
+      o.seeded = true;
+    } else if (arg == "--quiet") {
+      o.quiet = true;
+    } else {
+      Usage("unknown option '" + std::string(arg) + "'");
+    }
+  }
+  if (o.memoryStore && !o.prefsFile.empty()) Usage("--prefs and --memory-store exclude each other");
+  return o;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    auto value = [&](const char* name) -> const char* {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "carro: %s needs a value\n%s", name, kUsage);
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (arg == "--version") {
-      std::puts("carro 0.1.0");
-      return 0;
-    } else if (arg == "--prefs") {
-      options.prefsFile = value("--prefs");
-    } else if (arg == "--memory-store") {
-      options.memoryStore = true;
-    } else if (arg == "--device-memory") {
-      if (!ParseInt(value("--device-memory"), options.deviceMemory)) {
-        std::fprintf(stderr, "carro: --device-memory takes a whole number of megabytes\n");
-        return 2;
-      }
-    } else if (arg == "--language") {
-      options.language = value("--language");
-    } else if (arg == "--quiet") {
-      options.quiet = true;
-    } else {
-      std::fprintf(stderr, "carro: unknown option '%s'\n%s", argv[i], kUsage);
-      return 2;
-    }
-  }
-
+  const Options options = Parse(argc, argv);
   engine::Log::SetQuiet(options.quiet);
-  engine::World world;
-  world.Device().systemMemorySizeMB = options.deviceMemory;
-  world.Device().systemLanguage = options.language;
 
-  if (options.memoryStore) {
-    world.SetPrefs(std::make_unique<engine::MemoryPrefsStore>());
-    std::puts("prefs=memory");
-  } else {
+  engine::World world;
+  world.Device().systemMemorySizeMB = static_cast<int>(options.deviceMemory);
+  world.Device().systemLanguage = options.language;
+  // SEED
+
+  if (!options.memoryStore) {
     const std::filesystem::path file =
         options.prefsFile.empty() ? engine::SqlitePrefsStore::DefaultPath() : std::filesystem::path(options.prefsFile);
     if (file.empty()) {
-      std::fputs("carro: no place for the preferences store: set HOME or XDG_DATA_HOME, or pass --prefs FILE\n", stderr);
+      std::fputs("carro: no place for the preferences store: set HOME or XDG_DATA_HOME, or pass --prefs FILE\n",
+                 stderr);
       return 1;
     }
     std::string error;
     auto store = engine::SqlitePrefsStore::Open(file, &error);
     if (!store) {
-      std::fprintf(stderr, "carro: cannot use the preferences store %s: %s\n", file.c_str(), error.c_str());
+      std::fprintf(stderr, "carro: cannot use the preferences store: %s\n", error.c_str());
       return 1;
     }
-    std::printf("prefs=%s\n", store->Path().c_str());
     world.SetPrefs(std::move(store));
   }
-  std::puts("scene=none (the play map is not built yet)");
-  return 0;
+
+  content::RegisterAll(world);
+  if (!world.HasScene(options.scene)) Usage("no scene named '" + options.scene + "'");
+  if (!world.LoadScene(options.scene)) return 1;
+  // A first frame of no length starts the scene, so the first command sees it running.
+  world.Step(0.0f);
+
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  bool interactive = false;
+  if (!options.script.empty() && options.script != "-") {
+    file.open(options.script);
+    if (!file) {
+      std::fprintf(stderr, "carro: cannot read the script %s\n", options.script.c_str());
+      return 2;
+    }
+    in = &file;
+  } else if (options.script.empty() && isatty(STDIN_FILENO)) {
+    interactive = true;
+  }
+  app::CommandRunner runner(world, static_cast<float>(options.fps), std::cout, std::cerr);
+  // At a terminal a mistyped line is reported and the session goes on.
+  return runner.RunAll(*in, interactive, interactive);
 }

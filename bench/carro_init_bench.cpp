@@ -2,24 +2,19 @@
 // already stored (every key Init reads, about 1 600 keys). Each Init reads some 35 keys from the
 // store's copy in memory and sets its 8 write-back keys again. Target: median at most 100 us.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
+
+#include "bench/bench_support.hpp"
 
 #include "content/cars.hpp"
 #include "content/content.hpp"
 #include "content/test_scenes.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "engine/prefs/memory_prefs_store.hpp"
-#include "engine/prefs/sqlite_prefs_store.hpp"
 #include "game/car/carro.hpp"
 #include "game/save/save_controller.hpp"
 
 namespace {
-namespace fs = std::filesystem;
 
 constexpr int kCarros = 50;
 constexpr int kSkins = 3;
@@ -50,26 +45,12 @@ void GuardarCarro(game::SaveController& s, int id, int skin) {
   if (skin == 0) s.SetSkinCarro(id, 1);
 }
 
-struct InitFixture {
-  engine::World world;
-  fs::path folder;
+struct InitFixture : bench::SqliteWorld {
   game::Carro* carro = nullptr;
-  bool ready = false;
 
-  explicit InitFixture(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "carro-init-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      state.SkipWithError("no temp folder");
-      return;
-    }
-    folder = pattern;
-    std::string error;
-    auto store = engine::SqlitePrefsStore::Open(folder / "prefs.db", &error);
-    if (!store) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    world.SetPrefs(std::move(store));
+  explicit InitFixture(benchmark::State& state) : SqliteWorld(state, "carro-init-bench") {
+    if (!ready) return;
+    ready = false;
     content::RegisterAll(world);
     if (!world.LoadScene(content::kCenaTesteCarro)) {
       state.SkipWithError("no car scene");
@@ -89,11 +70,6 @@ struct InitFixture {
     }
     world.Step(0.02f);  // the car starts: its first Init
     ready = true;
-  }
-  ~InitFixture() {
-    world.SetPrefs(std::make_unique<engine::MemoryPrefsStore>());  // closes the file first
-    std::error_code ec;
-    if (!folder.empty()) fs::remove_all(folder, ec);
   }
 };
 

@@ -9,29 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.hpp"
 #include "engine/prefs/sqlite_prefs_store.hpp"
 
 namespace {
 namespace fs = std::filesystem;
 
-// A folder of its own under the temp folder, removed at the end.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "carro-prefs-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-  fs::path File() const { return path_ / "prefs.db"; }
-
- private:
-  fs::path path_;
-};
+using bench::BenchFolder;
 
 // Keys shaped like the game's own.
 std::string Key(int i) { return "Carro" + std::to_string(i) + ".corCarro"; }

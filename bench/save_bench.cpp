@@ -2,49 +2,20 @@
 // and a part read with 10 000 keys stored. Compare BM_SaveSetPecaFloat with
 // BM_BareSqliteUpsert of the same run.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "engine/core/world.hpp"
-#include "engine/prefs/memory_prefs_store.hpp"
-#include "engine/prefs/sqlite_prefs_store.hpp"
+#include "bench/bench_support.hpp"
 #include "game/car/carro.hpp"
 #include "game/save/save_controller.hpp"
 
 namespace {
-namespace fs = std::filesystem;
 
-struct SaveFixture {
-  engine::World world;
-  fs::path folder;
+struct SaveFixture : bench::SqliteWorld {
   game::SaveController* save = nullptr;
-  bool ready = false;
 
-  explicit SaveFixture(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "carro-save-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      state.SkipWithError("no temp folder");
-      return;
-    }
-    folder = pattern;
-    std::string error;
-    auto store = engine::SqlitePrefsStore::Open(folder / "prefs.db", &error);
-    if (!store) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    world.SetPrefs(std::move(store));
+  explicit SaveFixture(benchmark::State& state) : SqliteWorld(state, "carro-save-bench") {
+    if (!ready) return;
     world.CreateGameObject("car")->AddComponent<game::Carro>()->carroSkin.numSkin = 1;
     save = world.CreateGameObject("save")->AddComponent<game::SaveController>();
-    ready = true;
-  }
-  ~SaveFixture() {
-    world.SetPrefs(std::make_unique<engine::MemoryPrefsStore>());  // closes the file first
-    std::error_code ec;
-    if (!folder.empty()) fs::remove_all(folder, ec);
   }
 };
 

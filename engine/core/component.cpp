@@ -18,6 +18,11 @@ bool Component::IsActiveAndEnabled() const {
   return enabled_ && awoken_ && gameObject_ && gameObject_->ActiveInHierarchy();
 }
 
+void Component::MarkUnused(std::uint32_t bit) {
+  unusedCallbacks_ |= bit;
+  World::Current().listsDirty_ = true;
+}
+
 bool Component::HandleMessage(std::string_view, const MessageArg&) { return false; }
 
 void Component::Invoke(std::string name, double delay, std::function<void()> call) {

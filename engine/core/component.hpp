@@ -58,15 +58,17 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() { unusedCallbacks_ |= kCallUpdate; }
-  virtual void FixedUpdate() { unusedCallbacks_ |= kCallFixedUpdate; }
-  virtual void LateUpdate() { unusedCallbacks_ |= kCallLateUpdate; }
+  virtual void Update() { MarkUnused(kCallUpdate); }
+  virtual void FixedUpdate() { MarkUnused(kCallFixedUpdate); }
+  virtual void LateUpdate() { MarkUnused(kCallLateUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
  private:
   friend class World;
   friend class GameObject;
+  // The default callback ran: the world drops this component from that list.
+  void MarkUnused(std::uint32_t bit);
   // Per-frame callbacks run only while this is set: started, enabled, not waiting for
   // destruction, object active in the hierarchy. Kept by the world so the frame loop reads
   // one flag per component.

@@ -89,7 +89,7 @@ void World::Step(float unscaledDelta) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     t.deltaTime = t.fixedDeltaTime;
-    RunList(fixedList_, kCallFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    RunList(fixedList_, [](Component& c) { c.FixedUpdate(); });
     for (std::size_t i = 0; i < physicsHooks_.size(); ++i) physicsHooks_[i]();
     ResumeRoutines(WaitKind::FixedStep);
     t.inFixedStep = false;
@@ -97,11 +97,11 @@ void World::Step(float unscaledDelta) {
   }
 
   RunStarts();
-  RunList(updateList_, kCallUpdate, [](Component& c) { c.Update(); });
+  RunList(updateList_, [](Component& c) { c.Update(); });
   RunDelayedCalls();
   ResumeRoutines(WaitKind::NextFrame);
   for (std::size_t i = 0; i < animationHooks_.size(); ++i) animationHooks_[i]();
-  RunList(lateList_, kCallLateUpdate, [](Component& c) { c.LateUpdate(); });
+  RunList(lateList_, [](Component& c) { c.LateUpdate(); });
   for (std::size_t i = 0; i < audioHooks_.size(); ++i) audioHooks_[i]();
   ResumeRoutines(WaitKind::EndOfFrame);
 
@@ -129,28 +129,27 @@ void World::RunFrames(int frames, float fps) {
 }
 
 template <class Call>
-void World::RunList(std::vector<Component*>& list, std::uint32_t bit, Call call) {
+void World::RunList(std::vector<Component*>& list, Call call) {
   ++iterating_;
-  // Components added during the pass join from the next one.
+  // Components added during the pass join from the next one. A component whose callback is
+  // the empty default marks itself (MarkUnused) and leaves the list when it is compacted.
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (!c || !c->runnable_) continue;
-    call(*c);
-    if (c->unusedCallbacks_ & bit) {
-      list[i] = nullptr;
-      listsDirty_ = true;
-    }
+    if (c && c->runnable_) call(*c);
   }
   --iterating_;
   if (iterating_ == 0 && listsDirty_) CompactLists();
 }
 
 void World::CompactLists() {
-  auto compact = [](std::vector<Component*>& v) { v.erase(std::remove(v.begin(), v.end(), nullptr), v.end()); };
-  compact(updateList_);
-  compact(fixedList_);
-  compact(lateList_);
+  auto compact = [](std::vector<Component*>& v, std::uint32_t bit) {
+    v.erase(std::remove_if(v.begin(), v.end(), [bit](Component* c) { return !c || (c->unusedCallbacks_ & bit); }),
+            v.end());
+  };
+  compact(updateList_, kCallUpdate);
+  compact(fixedList_, kCallFixedUpdate);
+  compact(lateList_, kCallLateUpdate);
   listsDirty_ = false;
 }
 

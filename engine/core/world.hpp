@@ -197,7 +197,7 @@ class World {
   void QueueStart(Component& c);
   void RunStarts();
   template <class Call>
-  void RunList(std::vector<Component*>& list, std::uint32_t bit, Call call);
+  void RunList(std::vector<Component*>& list, Call call);
   void Refresh(Component& c);
   void CompactLists();
   void RunDelayedCalls();

@@ -16,6 +16,9 @@ InputState::InputState(World& world) : world_(world) {
 void InputState::DefineAxis(std::string name) { axes_.try_emplace(std::move(name), 0.0f); }
 void InputState::DefineButton(std::string name) { buttons_.try_emplace(std::move(name)); }
 
+bool InputState::HasAxis(std::string_view name) const { return axes_.count(std::string(name)) != 0; }
+bool InputState::HasButton(std::string_view name) const { return buttons_.count(std::string(name)) != 0; }
+
 // A change made between frames belongs to the frame about to run.
 std::uint64_t InputState::ChangeFrame() const {
   const std::uint64_t frame = world_.GetTime().frameCount;

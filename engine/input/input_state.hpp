@@ -32,6 +32,8 @@ class InputState final : public WorldSystem {
   // or setting another name logs one error per name and reads 0 / false.
   void DefineAxis(std::string name);
   void DefineButton(std::string name);
+  bool HasAxis(std::string_view name) const;
+  bool HasButton(std::string_view name) const;
 
   // An axis holds the value it was given until it is given another. There is no smoothing:
   // the raw and the smoothed reading are the same number.

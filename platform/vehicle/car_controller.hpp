@@ -38,6 +38,7 @@ class CarController : public engine::Component {
   float speed = 0.0f;             // km/h, never negative: a car reversing reads its speed too
   float fuelTank = 0.0f;          // litres in the tank
   float fuelTankCapacity = 0.0f;  // litres the tank holds
+  bool engineRunning = false;
 
   // Joins the vehicle list when enabled, leaves it when disabled (destruction disables first).
   void OnEnable() override;

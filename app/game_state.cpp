@@ -1,0 +1,72 @@
+#include "app/game_state.hpp"
+
+#include <cstdio>
+
+#include "engine/core/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/car/carro.hpp"
+#include "game/character/personagem_controller.hpp"
+#include "game/frontend/admob_ads.hpp"
+#include "platform/vehicle/car_controller.hpp"
+
+namespace app {
+namespace {
+
+std::string Number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
+}
+
+std::string Position(const engine::Vector3& p) { return Number(p.x) + "," + Number(p.y) + "," + Number(p.z); }
+
+// The active children of every top-level canvas (a canvas with no canvas above it).
+std::string Panels(engine::World& world) {
+  std::string list;
+  world.ForEachActiveObject([&](engine::GameObject& go) {
+    if (!go.GetComponent<engine::Canvas>()) return true;
+    const engine::Transform* parent = go.transform().Parent();
+    if (parent && parent->gameObject().GetComponentInParent<engine::Canvas>()) return true;
+    for (engine::Transform* child : go.transform().Children()) {
+      if (!child->gameObject().ActiveInHierarchy()) continue;
+      if (!list.empty()) list += ",";
+      list += child->gameObject().name;
+    }
+    return true;
+  });
+  return list;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> GameState(engine::World& world) {
+  std::vector<std::pair<std::string, std::string>> s;
+  const engine::TimeState& t = world.GetTime();
+  const engine::Scene* scene = world.GetActiveScene();
+  s.emplace_back("scene", scene ? scene->Name() : "none");
+  s.emplace_back("frame", std::to_string(t.frameCount));
+  s.emplace_back("time", Number(t.time));
+
+  const game::Carro* carro = game::Carro::Instance();
+  const platform::CarController* controller = carro ? carro->carro.vexoCarScript.Get() : nullptr;
+  s.emplace_back("car", carro ? std::to_string(carro->carro.idCarro) : "none");
+  s.emplace_back("skin", carro ? std::to_string(carro->carroSkin.numSkin) : "none");
+  s.emplace_back("in_car", carro && carro->carro.playerDentroCarro ? "1" : "0");
+  s.emplace_back("speed", Number(controller ? controller->speed : 0.0));
+  s.emplace_back("fuel", Number(controller ? controller->fuelTank : 0.0));
+  s.emplace_back("engine", controller && controller->engineRunning ? "on" : "off");
+
+  const game::PersonagemController* personagem = game::PersonagemController::Instance();
+  const engine::GameObject* player = personagem ? personagem->personagem.player.Get() : nullptr;
+  s.emplace_back("player", player ? Position(player->transform().Position()) : "none");
+  s.emplace_back("car_pos", carro ? Position(carro->transform().Position()) : "none");
+
+  // Asking the wrapper for its instance would make one; only look.
+  const game::AdmobAds* ads = world.FindObjectOfType<game::AdmobAds>();
+  s.emplace_back("banner", std::string(game::AdmobAds::BannerStateName(ads ? ads->Banner()
+                                                                           : game::AdmobAds::BannerState::None)));
+  s.emplace_back("panels", Panels(world));
+  return s;
+}
+
+}  // namespace app

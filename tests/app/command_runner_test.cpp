@@ -1,0 +1,171 @@
+// The program's commands on a small scene of widgets: what each does, what it prints, and the
+// message and status of every kind of bad line.
+#include "app/command_runner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/toggle.hpp"
+
+namespace app {
+namespace {
+
+class CommandRunnerTest : public ::testing::Test {
+ protected:
+  CommandRunnerTest() {
+    engine::GameObject* canvas = world.CreateGameObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* hud = world.CreateGameObject("Hud", &canvas->transform());
+
+    auto* entrar = Child(hud, "BntEntrar")->AddComponent<engine::Button>();
+    entrar->onClick.AddBinding("GameController.EntrarCarro", [this] { calls.push_back("entrar"); });
+    for (int door : {1, 2}) {
+      auto* b = Child(hud, "Porta" + std::to_string(door))->AddComponent<engine::Button>();
+      b->onClick.AddBinding("Carro.AbrirFecharPortas", door, [this](int d) { calls.push_back("porta" + std::to_string(d)); });
+    }
+    Child(hud, "Travado")->AddComponent<engine::Button>()->interactable = false;
+    engine::GameObject* hidden = Child(hud, "Escondido");
+    hidden->AddComponent<engine::Button>();
+    hidden->SetActive(false);
+
+    slider = Child(hud, "Mala")->AddComponent<engine::Slider>();
+    slider->onValueChanged.AddBinding("Carro.AbrirPortaMala", [this](float v) { values.push_back(v); });
+    toggle = Child(hud, "Neon")->AddComponent<engine::Toggle>();
+    field = Child(hud, "Nome")->AddComponent<engine::InputField>();
+    world.Prefs().SetInt("carro", 2);
+    world.Prefs().SetFloat("VolumeRoncoCarro", 0.25f);
+    world.Prefs().SetString("tipoAds", "skin");
+  }
+
+  engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+    return world.CreateGameObject(name, &parent->transform());
+  }
+
+  // Runs a script; returns the exit status.
+  int Run(const std::string& script) {
+    std::istringstream in(script);
+    CommandRunner runner(world, 60.0f, out, err);
+    return runner.RunAll(in, false, false);
+  }
+
+  engine::World world;
+  engine::Slider* slider = nullptr;
+  engine::Toggle* toggle = nullptr;
+  engine::InputField* field = nullptr;
+  std::vector<std::string> calls;
+  std::vector<float> values;
+  std::ostringstream out, err;
+};
+
+TEST_F(CommandRunnerTest, WaitAndFramesAdvanceTheWorld) {
+  EXPECT_EQ(Run("wait 0.5\nframes 3 # comment\n\n# only a comment\n"), 0);
+  EXPECT_EQ(world.GetTime().frameCount, 33u);
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(CommandRunnerTest, TapByLabelByArgumentAndByName) {
+  EXPECT_EQ(Run("tap GameController.EntrarCarro\ntap Carro.AbrirFecharPortas 2\ntap Porta1\n"), 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"entrar", "porta2", "porta1"}));
+}
+
+TEST_F(CommandRunnerTest, SlideToggleTypeAxisButton) {
+  EXPECT_EQ(Run("slide Carro.AbrirPortaMala 0.75\ntoggle Neon on\ntype Nome Ana Maria\n"
+                "axis Mouse X -0.5\naxis Vertical 1\nbutton Jump down\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(values, std::vector<float>{0.75f});
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_EQ(field->GetText(), "Ana Maria");
+  EXPECT_EQ(engine::Input::GetAxis("Mouse X"), -0.5f);
+  EXPECT_EQ(engine::Input::GetAxis("Vertical"), 1.0f);
+  EXPECT_TRUE(engine::Input::GetButton("Jump"));
+}
+
+TEST_F(CommandRunnerTest, QuitStopsReading) {
+  EXPECT_EQ(Run("frames 1\nquit\nframes 5\n"), 0);
+  EXPECT_EQ(world.GetTime().frameCount, 1u);
+}
+
+TEST_F(CommandRunnerTest, PrefPrintsStoredValuesByTheirType) {
+  EXPECT_EQ(Run("pref carro\npref VolumeRoncoCarro\npref tipoAds\npref carro float\npref nada\n"), 0);
+  EXPECT_EQ(out.str(), "carro=2\nVolumeRoncoCarro=0.25\ntipoAds=skin\ncarro=0\nnada (not stored)\n");
+}
+
+TEST_F(CommandRunnerTest, WidgetsListsKindStateAndBindings) {
+  EXPECT_EQ(Run("widgets\n"), 0);
+  const std::string listing = out.str();
+  EXPECT_NE(listing.find("BntEntrar button interactable value= GameController.EntrarCarro\n"), std::string::npos)
+      << listing;
+  EXPECT_NE(listing.find("Porta2 button interactable value= Carro.AbrirFecharPortas(2)\n"), std::string::npos);
+  EXPECT_NE(listing.find("Travado button not-interactable"), std::string::npos);
+  EXPECT_EQ(listing.find("Escondido"), std::string::npos);
+}
+
+TEST_F(CommandRunnerTest, StatePrintsEveryKeyInOrder) {
+  EXPECT_EQ(Run("state\n"), 0);
+  std::vector<std::string> keys;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) keys.push_back(line.substr(0, line.find('=')));
+  EXPECT_EQ(keys, (std::vector<std::string>{"scene", "frame", "time", "car", "skin", "in_car", "speed", "fuel",
+                                            "engine", "player", "car_pos", "banner", "panels"}));
+  EXPECT_NE(out.str().find("panels=Hud\n"), std::string::npos);
+  EXPECT_NE(out.str().find("car=none\n"), std::string::npos);
+}
+
+struct BadLine {
+  const char* script;
+  const char* message;  // what stderr must hold
+};
+
+TEST_F(CommandRunnerTest, EveryBadLineNamesItsLineAndEndsWithStatusOne) {
+  const std::vector<BadLine> cases = {
+      {"fly 3\n", "carro: line 1: unknown command 'fly'\n"},
+      {"frames 1\nwait\n", "carro: line 2: missing argument: usage: wait SECONDS\n"},
+      {"wait soon\n", "carro: line 1: wait: 'soon' is not a number of seconds from 0 to 86400\n"},
+      {"wait -1\n", "carro: line 1: wait: '-1' is not a number of seconds from 0 to 86400\n"},
+      {"frames 2.5\n", "carro: line 1: frames: '2.5' is not a whole number of frames\n"},
+      {"tap Nada\n", "carro: line 1: tap: no widget or binding named 'Nada'\n"},
+      {"tap Escondido\n", "carro: line 1: tap: widget 'Escondido' is inactive\n"},
+      {"tap Travado\n", "carro: line 1: tap: widget 'Travado' is not interactable\n"},
+      {"tap Carro.AbrirFecharPortas 7\n",
+       "carro: line 1: tap: no active widget is bound to Carro.AbrirFecharPortas with argument 7\n"},
+      {"tap Nada.Fazer\n", "carro: line 1: tap: no active widget is bound to Nada.Fazer\n"},
+      {"tap BntEntrar 3\n", "carro: line 1: tap: 'BntEntrar' takes no argument\n"},
+      {"slide BntEntrar 1\n", "carro: line 1: slide: 'BntEntrar' is not a slider\n"},
+      {"slide Mala lots\n", "carro: line 1: slide: 'lots' is not a number\n"},
+      {"toggle Neon maybe\n", "carro: line 1: toggle: say on or off, not 'maybe'\n"},
+      {"type Nome\n", "carro: line 1: missing argument: usage: type TARGET TEXT\n"},
+      {"axis Lateral 1\n", "carro: line 1: axis: no input axis named 'Lateral'\n"},
+      {"button Jump sideways\n", "carro: line 1: button: say down or up, not 'sideways'\n"},
+      {"state now\n", "carro: line 1: too many arguments: usage: state\n"},
+      {"pref carro bool\n", "carro: line 1: pref: the type is int, float or text, not 'bool'\n"},
+  };
+  for (const BadLine& c : cases) {
+    SCOPED_TRACE(c.script);
+    err.str("");
+    EXPECT_EQ(Run(std::string(c.script) + "frames 100\n"), 1);
+    EXPECT_EQ(err.str(), c.message);
+  }
+  EXPECT_LT(world.GetTime().frameCount, 100u);  // nothing after a bad line runs
+}
+
+TEST_F(CommandRunnerTest, AtATerminalABadLineIsReportedAndTheSessionGoesOn) {
+  std::istringstream in("fly\nframes 2\n");
+  CommandRunner runner(world, 60.0f, out, err);
+  EXPECT_EQ(runner.RunAll(in, true, true), 0);
+  EXPECT_EQ(world.GetTime().frameCount, 2u);
+  EXPECT_NE(out.str().find("carro> "), std::string::npos);
+  EXPECT_EQ(err.str(), "carro: line 1: unknown command 'fly'\n");
+}
+
+}  // namespace
+}  // namespace app

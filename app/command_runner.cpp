@@ -126,7 +126,7 @@ CommandRunner::Result CommandRunner::RunLine(std::string_view line, int lineNumb
   std::string rest;
   std::vector<std::string> w = SplitCommand(line, 2, &rest);
   if (w.empty()) return Result::Continue;
-  const std::string& cmd = w[0];
+  const std::string cmd = w[0];  // w grows below
   auto need = [&](std::size_t n, const char* usage) -> bool {
     if (w.size() - 1 == n) return true;
     Fail(std::string(w.size() - 1 < n ? "missing argument: " : "too many arguments: ") + "usage: " + usage);

@@ -13,6 +13,7 @@
 #include "app/command_runner.hpp"
 #include "content/content.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/memory_prefs_store.hpp"
 #include "engine/prefs/sqlite_prefs_store.hpp"
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
   engine::World world;
   world.Device().systemMemorySizeMB = static_cast<int>(options.deviceMemory);
   world.Device().systemLanguage = options.language;
-  // SEED
+  if (options.seeded) world.GetSystem<engine::Random>().SetSeed(options.seed);
 
   if (!options.memoryStore) {
     const std::filesystem::path file =

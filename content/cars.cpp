@@ -11,6 +11,8 @@
 
 #include "content/assets.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/world.hpp"
@@ -23,6 +25,7 @@
 #include "game/audio/motavox_mobile.hpp"
 #include "game/car/carro.hpp"
 #include "game/car/carros_skin_itens.hpp"
+#include "game/car/eventos_carro_animacao.hpp"
 #include "game/car/lens_flare_giro_flex.hpp"
 #include "platform/shadow/blob_shadow.hpp"
 #include "platform/vehicle/car_controller.hpp"
@@ -211,6 +214,30 @@ struct MateriaisCarros {
   }
 };
 
+// The body's sounds, shared by every car: doors, trunk, and the change effects the garage plays.
+struct SonsCarros {
+  Ref<engine::AudioClip> abrirPorta, fecharPorta, abrirPortaMala, fecharPortaMala;
+  std::vector<Ref<engine::AudioClip>> mudarRoda, mudarCaixaSom;
+
+  static SonsCarros Obter(engine::World& world) {
+    auto clip = [&world](const std::string& nome) { return FindOrCreateAsset<engine::AudioClip>(world, nome); };
+    SonsCarros out{
+        .abrirPorta = clip("AbrirPortaCarro"),
+        .fecharPorta = clip("FecharPortaCarro"),
+        .abrirPortaMala = clip("AbrirPortaMalaCarro"),
+        .fecharPortaMala = clip("FecharPortaMalaCarro"),
+        .mudarRoda = {},
+        .mudarCaixaSom = {},
+    };
+    // As many of each change sound as the player draws from.
+    using Eventos = game::EventosCarroAnimacao;
+    for (int i = 0; i < Eventos::kSorteioSomMudarRoda; ++i) out.mudarRoda.emplace_back(clip(Numerado("MudarRoda", i)));
+    for (int i = 0; i < Eventos::kSorteioSomMudarCaixaSom; ++i)
+      out.mudarCaixaSom.emplace_back(clip(Numerado("MudarCaixaSom", i)));
+    return out;
+  }
+};
+
 engine::Animator* Animar(GameObject& go, std::span<const Parametro> parametros) {
   auto* animator = go.AddComponent<engine::Animator>();
   for (const Parametro& p : parametros) animator->AddParameter(std::string(p.nome), p.tipo);
@@ -243,8 +270,8 @@ engine::Light* Luz(GameObject& go, Color cor, float intensidade, bool acesa) {
 class MontadorCarro {
  public:
   MontadorCarro(engine::World& world, const DescricaoCarro& descricao, int idCarro, const MateriaisCarros& materiais,
-                const std::vector<Ref<Texture>>& skins)
-      : world_(world), d_(descricao), idCarro_(idCarro), m_(materiais), skins_(skins) {}
+                const SonsCarros& sons, const std::vector<Ref<Texture>>& skins)
+      : world_(world), d_(descricao), idCarro_(idCarro), m_(materiais), sons_(sons), skins_(skins) {}
 
   void Montar(GameObject& raiz) {
     raiz.layer = kLayerCarro;
@@ -290,6 +317,7 @@ class MontadorCarro {
     carro_->carro.skinnedMeshRendererCarro = RenderizarMalha(
         corpo, std::string(d_.nome) + "_Carroceria", {m_.interior, m_.corCarro, m_.corVidro, m_.farol, m_.retrovisor});
     carro_->carro.animatorCarro = Animar(corpo, kParametrosCarroceria);
+    SonsCarroceria(corpo);
 
     GameObject& colisor = Filho(raiz, "ColisorCarro", {0, 0.7f, 0});
     colisor.tag = "ColisorCarro";
@@ -299,6 +327,22 @@ class MontadorCarro {
     game::Carro::CarroSkin& skin = carro_->carroSkin;
     skin.skinsTextura = skins_;
     skin.policia = d_.policia;
+  }
+
+  // The body's clips call the door and change sounds by message on the animator's object, so the
+  // sound player sits there. Its source starts off: the player switches it on itself.
+  void SonsCarroceria(GameObject& corpo) {
+    auto* fonte = corpo.AddComponent<engine::AudioSource>();
+    fonte->playOnAwake = false;
+    fonte->SetEnabled(false);
+    auto* eventos = corpo.AddComponent<game::EventosCarroAnimacao>();
+    eventos->abrirPortaCarro = sons_.abrirPorta;
+    eventos->fecharPortaCarro = sons_.fecharPorta;
+    eventos->abrirPortaMalaCarro = sons_.abrirPortaMala;
+    eventos->fecharPortaMalaCarro = sons_.fecharPortaMala;
+    eventos->somMudarRoda = sons_.mudarRoda;
+    eventos->somMudarCaixaSom = sons_.mudarCaixaSom;
+    carro_->eventosCarroAnimacao = eventos;
   }
 
   void Rodas(GameObject& raiz) {
@@ -559,6 +603,7 @@ class MontadorCarro {
   const DescricaoCarro& d_;
   int idCarro_;
   const MateriaisCarros& m_;
+  const SonsCarros& sons_;
   const std::vector<Ref<Texture>>& skins_;
   platform::CarController* controle_ = nullptr;
   game::Carro* carro_ = nullptr;
@@ -568,6 +613,7 @@ class MontadorCarro {
 
 void RegisterCars(engine::World& world) {
   const MateriaisCarros materiais = MateriaisCarros::Obter(world);
+  const SonsCarros sons = SonsCarros::Obter(world);
   for (std::size_t id = 0; id < kCarros.size(); ++id) {
     const DescricaoCarro& descricao = kCarros[id];
     const std::string nome(descricao.nome);
@@ -576,8 +622,8 @@ void RegisterCars(engine::World& world) {
     for (int s = 0; s < kQtdSkins; ++s)
       skins.emplace_back(FindOrCreateAsset<Texture>(world, nome + Numerado("_Skin", s), kTamanhoSkin, kTamanhoSkin));
     world.RegisterTemplate(std::string(kCarrosPath) + nome,
-                           [&world, &descricao, id = static_cast<int>(id), materiais, skins](GameObject& raiz) {
-                             MontadorCarro(world, descricao, id, materiais, skins).Montar(raiz);
+                           [&world, &descricao, id = static_cast<int>(id), materiais, sons, skins](GameObject& raiz) {
+                             MontadorCarro(world, descricao, id, materiais, sons, skins).Montar(raiz);
                            });
   }
 }

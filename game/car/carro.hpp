@@ -333,11 +333,47 @@ class Carro final : public engine::Component {
   void AtivarMeshRenderLedSom();
   void DesativarMeshRenderLedSom();
 
-  // What the play-scene hub's tarp button should show after the last check of a play car: empty
-  // until a check of a car that has a row in the tarp table.
+  // What the last check of a play car decided for the hub's tarp button (set on the button too
+  // when there is a hub): empty until a check of a car that has a row in the tarp table.
   std::optional<bool> LonaInteragivel() const { return lonaInteragivel; }
 
-  // Doors, trunk, hood, roof parts, wiper and windows: not yet.
+  // ---- doors, trunk, hood, roof parts, wiper, windows, head, camera (carro_portas.cpp) -------
+  // The music's low-pass cutoff (Hz) with the trunk closed on a car whose trunk muffles it, and
+  // the clear cutoff otherwise.
+  static constexpr float kAbafadoMalaFechada = 500.0f;
+  static constexpr float kAbafadoLimpo = 5000.0f;
+  // From this opening on the trunk counts as open.
+  static constexpr float kMalaAberta = 0.1f;
+
+  // Door 1 front-left, 2 front-right, 3 rear-left, 4 rear-right: opens a closed door (collider on)
+  // and closes an open one (collider off). While the driver door is open the hub's enter button is
+  // greyed out. Any other number does nothing.
+  void AbrirFecharPortas(int porta);
+  // The garage's all-doors toggle: moves the front doors, and the rear ones on a four-door car.
+  // Only the animation: the door flags and colliders keep what the in-car buttons set.
+  void AbrirFecharPortasOficina(bool abrir);
+  // The character's enter and exit clips: the driver door's animation only.
+  void AbrirFecharPortaL(bool abrir);
+  // Trunk opening 0..1. Each trunk sound plays once per crossing of kMalaAberta, whatever the
+  // steps of the slider; a closed trunk muffles the music where the car says so.
+  void AbrirPortaMala(float abertura);
+  void AbafarSom();
+  void DesabafarSom();
+  // Toggles: hood, wiper, sunroof.
+  void AbrirCapoCarro();
+  void LigarLimpadorVidro();
+  void AbrirTetoSolar();
+  // The pickup tarp; its collider is on exactly while it is open.
+  void AbrirFecharLona();
+  // The soft-top; its collider is the closed roof's, on exactly while it is closed.
+  void AbrirCapota();
+  // Window 1..4 as the doors; any other number does nothing.
+  void RegularVidros(int vidro, float posicao);
+  // The seated character's head, hidden for the car camera's first-person view.
+  void EsconderCabeca();
+  void MostrarCabeca();
+  // Points the scene's car camera at this car; a scene without one is left alone.
+  void SetTargetCamera();
 
   // Fields in declaration order; the access changes in between keep that order.
   engine::Ref<EventosCarroAnimacao> eventosCarroAnimacao;  // door, trunk and change sounds

@@ -72,9 +72,8 @@ void Carro::Init() {
   rodas.rlAnimator = animadorDe(rodas.RL);
   rodas.rrAnimator = animadorDe(rodas.RR);
 
-  // The music's low-pass cutoff (Hz) as behind a closed trunk: muffled where the trunk muffles.
-  if (MixerControllerSOM* mixer = MixerControllerSOM::Instance())
-    mixer->Abafado(carro.portaMalaAbafaSom ? 500.0f : 5000.0f);
+  // The music starts as behind a closed trunk: muffled where the trunk muffles.
+  AbafarSom();
 
   // Wheel shapes.
   TamanhoAro(save->GetPecaFloat(id, peca.tamanhoAro));

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/ui/button.hpp"
 #include "game/audio/motavox_mobile.hpp"
 #include "game/car/aplicar_visual.hpp"
 #include "game/car/carro.hpp"
 #include "game/car/lona_permitida.hpp"
 #include "game/car/texturas_som.hpp"
+#include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
 
 namespace game {
@@ -67,9 +69,8 @@ void Carro::VerificarLonaSomCarro() {
   const std::optional<bool> permitida = LonaPermitida(carro.idCarro, sonsCarro.somSelecionado);
   if (!permitida) return;  // a car without a row leaves the button as it is
   lonaInteragivel = permitida;
-  // HUB: this is where the play-scene hub's tarp button (GameController's bntsCarro.bntLona) is
-  // made interactable exactly when *permitida; until the hub exists, the decision waits in
-  // lonaInteragivel.
+  GameController* hub = GameController::Instance();
+  if (engine::Button* lona = hub ? hub->bntsCarro.bntLona.Get() : nullptr) lona->interactable = *permitida;
 }
 
 void Carro::MudarForroPorta(int forro) {

@@ -44,14 +44,10 @@ const platform::CarController* ControleDoCarroAtual() {
 void MostrarCabecaPelaVista(bool primeiraPessoa) {
   Carro* atual = Carro::Instance();
   if (!atual) return;
-#if 0  // TEMP-I: until Carro::EsconderCabeca / MostrarCabeca land
   if (primeiraPessoa)
     atual->EsconderCabeca();
   else
     atual->MostrarCabeca();
-#else
-  (void)primeiraPessoa;
-#endif
 }
 
 }  // namespace
@@ -89,9 +85,7 @@ void GameController::Start() {
     Seguir(p.VisaoCam01, aux.seguir01, aux.focus01);
     Seguir(p.VisaoCam02, aux.seguir02, aux.focus02);
 
-    const PersonagemController::IK& alvos = personagem->ik;
-    ik = {alvos.HandIKL, alvos.HandPoleL, alvos.HandIKR, alvos.HandPoleR,
-          alvos.LegIKL,  alvos.LegPoleL,  alvos.LegIKR,  alvos.LegPoleR};
+    ik = personagem->ik;
 
     p.ShadowPlayer = personagem->sombra.projetorSombra;
 
@@ -126,7 +120,8 @@ void GameController::Start() {
 void GameController::Update() {
   const float dt = engine::Time::DeltaTime();
 
-  // Set every frame, in the car or not. A car without a controller cannot move: it reads 0 km/h.
+  // Set every frame, in the car or not. Without a current car there is nothing to leave; a car
+  // without a controller cannot move: it reads 0 km/h.
   if (engine::GameObject* botao = BotaoSair.Get()) {
     const Carro* atual = Carro::Instance();
     const platform::CarController* controle = ControleDoCarroAtual();

@@ -11,6 +11,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/character/personagem_controller.hpp"
 
 namespace platform {
 class BlobShadowProjector;
@@ -53,17 +54,9 @@ class GameController final : public engine::Component {
     engine::Ref<platform::BlobShadowProjector> ShadowPlayer;  // filled at start
   };
 
-  // The player's hand and foot targets and their elbow and knee hints; filled at start.
-  struct IK {
-    engine::Ref<engine::GameObject> HandIKL;
-    engine::Ref<engine::GameObject> HandPoleL;
-    engine::Ref<engine::GameObject> HandIKR;
-    engine::Ref<engine::GameObject> HandPoleR;
-    engine::Ref<engine::GameObject> LegIKL;
-    engine::Ref<engine::GameObject> LegPoleL;
-    engine::Ref<engine::GameObject> LegIKR;
-    engine::Ref<engine::GameObject> LegPoleR;
-  };
+  // The player's hand and foot targets and their elbow and knee hints, the character's own
+  // record; filled at start.
+  using IK = PersonagemController::IK;
 
   struct AuxCarro {
     // Not interactable while the driver door is open.
@@ -72,7 +65,7 @@ class GameController final : public engine::Component {
 
   // Far clip of the play camera per graphics quality 0..3, in metres.
   static constexpr float kFarClipPorQualidade[] = {150.0f, 200.0f, 300.0f, 600.0f};
-  static constexpr float kVelocidadeMaxSair = 0.1f;  // km/h: from this speed on the driver stays in
+  static constexpr float kVelocidadeMaxSair = 0.1f;    // km/h: from this speed on the driver stays in
   static constexpr float kIntervaloGasolinaUI = 10.0f;  // s between two refreshes of the fuel gauge
   static constexpr float kGasolinaReserva = 0.3f;       // a tank this full or less shows red
   static constexpr double kTempoFade = 3.0;             // s the fade overlay covers the opening

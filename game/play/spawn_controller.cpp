@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "game/save/save_controller.hpp"
 
@@ -61,7 +62,7 @@ void SpawnController::SpawnNovoEasterEgg() {
     CriarCarro(0);  // logs the empty list
     return;
   }
-  CriarCarro(std::uniform_int_distribution<int>(0, qtd - 1)(sorteio));
+  CriarCarro(engine::Random::Current().Range(0, qtd));
 }
 
 engine::GameObject* SpawnController::CriarCarro(int id) {

@@ -3,7 +3,6 @@
 // the menu from their templates ("Player/" + name, "Carros/" + name) at the scene's spawn points.
 // It must start before the hub (see ordem_cena_jogo.hpp), which takes its references from both.
 
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +30,8 @@ class SpawnController final : public engine::Component {
   void SpawnPlayer();
   // A chosen id outside nomeCarros spawns car 0 (logged).
   void SpawnNovo();
-  // A car drawn among ids 0..8 that nomeCarros holds; it becomes the current car, as every car
-  // that wakes does.
+  // A car drawn by the world's Random among ids 0..8 that nomeCarros holds; it becomes the current
+  // car, as every car that wakes does.
   void SpawnNovoEasterEgg();
 
   // Set by the scene. (The package's spawn of a car controller, with its player-vehicle, control
@@ -48,8 +47,6 @@ class SpawnController final : public engine::Component {
   // The car template of that id at SpawnPoint's position and heading; null when the template is
   // missing (logged by the engine).
   engine::GameObject* CriarCarro(int id);
-
-  std::mt19937 sorteio{20240611u};  // a fixed seed: a replayed session draws the same cars
 };
 
 }  // namespace game

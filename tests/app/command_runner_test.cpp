@@ -103,10 +103,10 @@ TEST_F(CommandRunnerTest, PrefPrintsStoredValuesByTheirType) {
 TEST_F(CommandRunnerTest, WidgetsListsKindStateAndBindings) {
   EXPECT_EQ(Run("widgets\n"), 0);
   const std::string listing = out.str();
-  EXPECT_NE(listing.find("BntEntrar button interactable value= GameController.EntrarCarro\n"), std::string::npos)
+  EXPECT_NE(listing.find("BntEntrar Button interactable value= GameController.EntrarCarro\n"), std::string::npos)
       << listing;
-  EXPECT_NE(listing.find("Porta2 button interactable value= Carro.AbrirFecharPortas(2)\n"), std::string::npos);
-  EXPECT_NE(listing.find("Travado button not-interactable"), std::string::npos);
+  EXPECT_NE(listing.find("Porta2 Button interactable value= Carro.AbrirFecharPortas(2)\n"), std::string::npos);
+  EXPECT_NE(listing.find("Travado Button not-interactable"), std::string::npos);
   EXPECT_EQ(listing.find("Escondido"), std::string::npos);
 }
 

@@ -15,6 +15,7 @@
 #include "content/content.hpp"
 #include "content/test_scenes.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -25,6 +26,7 @@
 #include "game/audio/motavox_mobile.hpp"
 #include "game/car/carro.hpp"
 #include "game/car/carros_skin_itens.hpp"
+#include "game/car/eventos_carro_animacao.hpp"
 #include "game/car/lens_flare_giro_flex.hpp"
 #include "game/car/texturas_som.hpp"
 #include "game/save/save_controller.hpp"
@@ -209,6 +211,30 @@ TEST_F(CarsTest, TheBodyCarriesPaintGlassMirrorAndEveryAnimatorParameter) {
     const std::vector<std::string> nomes = Materiais(carro->carro.skinnedMeshRendererCarro.Get());
     for (const char* nome : {"CorCarro", "CorVidro", "RetrovisorFuncional"}) EXPECT_TRUE(Contem(nomes, nome)) << nome;
     ExpectParametros(carro->carro.animatorCarro.Get(), parametros);
+  }
+}
+
+// The body's clips send their sound events to the animator's object, so the sound player and its
+// source must be there; the source starts off until the player switches it on.
+TEST_F(CarsTest, TheBodyCarriesTheSoundPlayerWithEveryClip) {
+  for (Carro* carro : TodosOsCarros()) {
+    ASSERT_NE(carro, nullptr);
+    SCOPED_TRACE(Trace(carro->carro.idCarro));
+    game::EventosCarroAnimacao* eventos = carro->eventosCarroAnimacao.Get();
+    ASSERT_NE(eventos, nullptr);
+    ASSERT_TRUE(carro->carro.animatorCarro);
+    EXPECT_EQ(&eventos->gameObject(), &carro->carro.animatorCarro->gameObject());
+    auto* fonte = eventos->gameObject().GetComponent<engine::AudioSource>();
+    ASSERT_NE(fonte, nullptr);
+    EXPECT_FALSE(fonte->Enabled());
+    EXPECT_FALSE(fonte->playOnAwake);
+    for (const auto* clip : {&eventos->abrirPortaCarro, &eventos->fecharPortaCarro, &eventos->abrirPortaMalaCarro,
+                             &eventos->fecharPortaMalaCarro})
+      EXPECT_TRUE(*clip);
+    EXPECT_GE(eventos->somMudarRoda.size(), 3u);
+    EXPECT_GE(eventos->somMudarCaixaSom.size(), 4u);
+    for (const auto& clip : eventos->somMudarRoda) EXPECT_TRUE(clip);
+    for (const auto& clip : eventos->somMudarCaixaSom) EXPECT_TRUE(clip);
   }
 }
 
@@ -561,6 +587,17 @@ TEST_P(CarInitTest, InitOnAnEmptyStoreShowsTheTemplateDefaults) {
   world.RunFor(0.5);  // past the 0.4 s wait after Init
   EXPECT_FALSE(controle->canControl);
   EXPECT_EQ(Carro::Instance(), carro);
+
+  // From half a second on the body's sound player is heard, and it answers its clips' events.
+  world.RunFor(0.1);
+  GameObject& carroceria = carro->carro.animatorCarro->gameObject();
+  auto* fonte = carroceria.GetComponent<engine::AudioSource>();
+  ASSERT_NE(fonte, nullptr);
+  EXPECT_TRUE(fonte->Enabled());
+  EXPECT_FALSE(fonte->mute);
+  carroceria.SendMessage("AbrirPortaCarro");
+  ASSERT_EQ(fonte->OneShotsPlayed().size(), 1u);
+  EXPECT_EQ(fonte->OneShotsPlayed()[0].clip, carro->eventosCarroAnimacao->abrirPortaCarro);
 
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);

@@ -1,1 +1,4 @@
-list(APPEND GAME_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/personagem_controller_test.cpp)
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/personagem_controller_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/loja_de_roupa_test.cpp
+)

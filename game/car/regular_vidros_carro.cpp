@@ -1,0 +1,7 @@
+#include "game/car/regular_vidros_carro.hpp"
+
+namespace game {
+
+void RegularVidrosCarro::RegularVidros() {}
+
+}  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "game/character/pontos_ik.hpp"
 #include "game/save/save_controller.hpp"
 
 namespace platform {
@@ -216,16 +217,7 @@ class Carro final : public engine::Component {
 
   // Points on the steering wheel and pedals for the seated character's hands and feet, with
   // their elbow and knee hints.
-  struct IK {
-    engine::Ref<engine::GameObject> HandIKL;
-    engine::Ref<engine::GameObject> HandPoleL;
-    engine::Ref<engine::GameObject> HandIKR;
-    engine::Ref<engine::GameObject> HandPoleR;
-    engine::Ref<engine::GameObject> LegIKL;
-    engine::Ref<engine::GameObject> LegPoleL;
-    engine::Ref<engine::GameObject> LegIKR;
-    engine::Ref<engine::GameObject> LegPoleR;
-  };
+  using IK = PontosIK;
 
   // Unused.
   struct InitCarro {

@@ -13,6 +13,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "game/character/pontos_ik.hpp"
 
 namespace platform {
 class BlobShadowProjector;
@@ -27,16 +28,7 @@ class PersonagemController final : public engine::Component {
  public:
   // IK targets and hints; HandIKL, HandIKR, LegIKL and LegIKR are the targets, the others the
   // elbow and knee hints.
-  struct IK {
-    engine::Ref<engine::GameObject> HandIKL;
-    engine::Ref<engine::GameObject> HandPoleL;
-    engine::Ref<engine::GameObject> HandIKR;
-    engine::Ref<engine::GameObject> HandPoleR;
-    engine::Ref<engine::GameObject> LegIKL;
-    engine::Ref<engine::GameObject> LegPoleL;
-    engine::Ref<engine::GameObject> LegIKR;
-    engine::Ref<engine::GameObject> LegPoleR;
-  };
+  using IK = PontosIK;
 
   struct IKRig {
     engine::Ref<engine::TwoBoneIKConstraint> HandIKL;

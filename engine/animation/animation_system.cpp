@@ -6,7 +6,7 @@
 
 namespace engine {
 
-AnimationSystem::AnimationSystem(World& world) {
+AnimationSystem::AnimationSystem(World& world) : world_(world) {
   world.AddPhaseHook(FramePhase::Animation, [this] { RunPhase(); });
 }
 
@@ -29,12 +29,13 @@ std::size_t AnimationSystem::Count() const {
 
 void AnimationSystem::RunPhase() {
   running_ = true;
-  // Animators enabled during the pass (by a future animation event) wait for the next frame.
+  // Animators enabled during the pass (by an animation event) wait for the next frame.
+  const float deltaTime = world_.GetTime().deltaTime;
   const std::size_t n = animators_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Animator* a = animators_[i].Get();
     // One waiting for destruction still has its enable flag until the end of the frame.
-    if (a && !a->DestroyPending() && a->IsActiveAndEnabled()) a->ApplyPose();
+    if (a && !a->DestroyPending() && a->IsActiveAndEnabled()) a->Animate(deltaTime);
   }
   running_ = false;
   std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });

@@ -1,6 +1,7 @@
 #pragma once
 // The world's animation phase: every animator enabled on an active object applies its
-// parameters to its pose once a frame, in the order the animators were enabled.
+// parameters to its pose, runs its controller's states (sending their events) and its
+// inverse-kinematics pass once a frame, in the order the animators were enabled.
 
 #include <vector>
 
@@ -24,6 +25,7 @@ class AnimationSystem final : public WorldSystem {
  private:
   void RunPhase();
 
+  World& world_;
   std::vector<Ref<Animator>> animators_;  // an empty handle is a slot left during a pass
   bool running_ = false;
 };

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Collider;
+struct Collision;
 class GameObject;
 class Transform;
 class World;
@@ -63,6 +65,17 @@ class Component : public Object {
   virtual void LateUpdate() { MarkUnused(kCallLateUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Physics callbacks, after the fixed step that found the change (engine/physics/). The
+  // collider and the collision are the other side's; they live only for the call.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  // The object's animator's inverse-kinematics pass, once a frame for each layer that asks
+  // for it (after its states advance): set the animator's hand, foot and look-at goals here.
+  virtual void OnAnimatorIK(int /*layerIndex*/) {}
 
  private:
   friend class World;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 
@@ -236,6 +237,76 @@ TEST_F(AnimatorTest, AnimatorMadeOnAnInactiveObjectAppliesFromItsActivation) {
   hidden->SetActive(true);
   world.RunFrames(1);
   EXPECT_TRUE(a->AppliedBool("aberto"));
+}
+
+// ---- inverse kinematics ----------------------------------------------------------------
+
+// Puts the right hand and the head on two targets, as the character's IK control does.
+class MaoNoVolante : public Component {
+ public:
+  Ref<Animator> animator;
+  bool ikActive = true;
+  std::vector<int> layers;
+  void OnAnimatorIK(int layerIndex) override {
+    layers.push_back(layerIndex);
+    if (!ikActive) {
+      animator->SetIKPositionWeight(AvatarIKGoal::RightHand, 0.0f);
+      animator->SetIKRotationWeight(AvatarIKGoal::RightHand, 0.0f);
+      animator->SetLookAtWeight(0.0f);
+      return;
+    }
+    animator->SetLookAtWeight(1.0f);
+    animator->SetLookAtPosition({0.0f, 1.6f, 2.0f});
+    animator->SetIKPositionWeight(AvatarIKGoal::RightHand, 3.0f);  // clamped to 1
+    animator->SetIKRotationWeight(AvatarIKGoal::RightHand, 1.0f);
+    animator->SetIKPosition(AvatarIKGoal::RightHand, {0.3f, 1.0f, 0.5f});
+    animator->SetIKRotation(AvatarIKGoal::RightHand, Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    animator->SetIKHintPosition(AvatarIKHint::RightElbow, {0.5f, 0.9f, 0.2f});
+    animator->SetIKHintPositionWeight(AvatarIKHint::RightElbow, -1.0f);  // clamped to 0
+  }
+};
+
+TEST_F(AnimatorTest, IKPassRunsOncePerFrameForEachLayerThatAsksAndKeepsTheGoals) {
+  auto* controller = world.CreateAsset<AnimatorController>("Personagem");
+  for (bool ik : {true, false, true}) {
+    AnimatorControllerLayer& layer = controller->AddLayer(ik ? "IK" : "Maos");
+    layer.ikPass = ik;
+    layer.AddState("Idle", 1.0f, true);
+  }
+  auto* mao = go->AddComponent<MaoNoVolante>();
+  mao->animator = animator;
+  auto* desligada = go->AddComponent<MaoNoVolante>();
+  desligada->animator = animator;
+  desligada->SetEnabled(false);
+
+  world.RunFrames(2);
+  EXPECT_TRUE(mao->layers.empty());  // no controller, no pass
+  animator->runtimeAnimatorController = controller;
+  world.RunFrames(2);
+  EXPECT_EQ(mao->layers, (std::vector<int>{0, 2, 0, 2}));
+  EXPECT_TRUE(desligada->layers.empty());
+
+  EXPECT_EQ(animator->LookAtWeight(), 1.0f);
+  EXPECT_EQ(animator->LookAtPosition(), Vector3(0.0f, 1.6f, 2.0f));
+  EXPECT_EQ(animator->GetIKPositionWeight(AvatarIKGoal::RightHand), 1.0f);
+  EXPECT_EQ(animator->GetIKRotationWeight(AvatarIKGoal::RightHand), 1.0f);
+  EXPECT_EQ(animator->GetIKPosition(AvatarIKGoal::RightHand), Vector3(0.3f, 1.0f, 0.5f));
+  EXPECT_EQ(animator->GetIKRotation(AvatarIKGoal::RightHand), Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  EXPECT_EQ(animator->GetIKHintPosition(AvatarIKHint::RightElbow), Vector3(0.5f, 0.9f, 0.2f));
+  EXPECT_EQ(animator->GetIKHintPositionWeight(AvatarIKHint::RightElbow), 0.0f);
+  EXPECT_EQ(animator->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0.0f);  // never set
+
+  // Switched off, the component clears its weights; the positions stay as last set.
+  mao->ikActive = false;
+  world.RunFrames(1);
+  EXPECT_EQ(animator->LookAtWeight(), 0.0f);
+  EXPECT_EQ(animator->GetIKPositionWeight(AvatarIKGoal::RightHand), 0.0f);
+  EXPECT_EQ(animator->GetIKPosition(AvatarIKGoal::RightHand), Vector3(0.3f, 1.0f, 0.5f));
+
+  // A disabled animator runs no pass.
+  animator->SetEnabled(false);
+  world.RunFrames(2);
+  EXPECT_EQ(mao->layers.size(), 6u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/cars.hpp"
+#include "content/mapa_novo.hpp"
+#include "content/player.hpp"
 #include "content/test_scenes.hpp"
 #include "engine/core/world.hpp"
 
@@ -10,6 +12,8 @@ namespace content {
 
 void RegisterAll(engine::World& world) {
   RegisterCars(world);
+  RegisterPlayer(world);
+  world.RegisterScene(std::string(kMapaNovo), BuildMapaNovo);
   world.RegisterScene(std::string(kCenaTesteCarro), BuildCarScene);
 }
 

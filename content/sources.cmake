@@ -4,3 +4,10 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sound_textures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_scenes.cpp
 )
+list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/player.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui_builder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/servicos_cena.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud_jogo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mapa_novo.cpp
+)

@@ -3,3 +3,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sound_textures_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_scenes_test.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/player_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mapa_novo_test.cpp
+)

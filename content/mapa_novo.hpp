@@ -1,0 +1,20 @@
+#pragma once
+// The play map: the scene the program opens. Its spawner creates the chosen car and the walking
+// character when it starts, and its hub wires the scene to both.
+
+#include <string_view>
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr std::string_view kMapaNovo = "MapaNovo";
+
+// The store, the music mixer's controller, the sound-system textures, the spawner with its two
+// spawn points, the hub with its cameras and screens (hud_jogo.hpp), the ad wrapper when no earlier
+// scene left one, and the map itself: ground, a house with its gate, and a few obstacles.
+void BuildMapaNovo(engine::Scene& scene);
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+// The services every scene with a car holds, built one way: the save store with the two mirror
+// textures, the music mixer's controller and the sound-system textures.
+
+namespace engine {
+class Scene;
+class World;
+}  // namespace engine
+
+namespace content {
+
+// In the scene being built: "SaveController", "MixerControllerSOM" (its mixer "MixerSom", a world
+// asset, exposes "abafado" 5000, "grave" 0 and "volume" 0) and "TexturasSom". The store and the
+// mixer start before any other component of the scene.
+void MontarServicosCena(engine::World& world, engine::Scene& scene);
+
+}  // namespace content

@@ -1,0 +1,49 @@
+#pragma once
+// How content lays out a screen: canvases, full-screen panels and the widgets on them, each with
+// its RectTransform, and the calls a scene binds its controls to.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
+
+namespace engine {
+class Button;
+class Image;
+class Slider;
+class World;
+}  // namespace engine
+
+namespace content {
+
+// Where a widget sits, in canvas units: its centre is `posicao` away from the point `ancora`
+// (fractions of the parent's rect), and it is `tamanho` big.
+struct Caixa {
+  engine::Vector2 ancora{0.5f, 0.5f};
+  engine::Vector2 posicao;
+  engine::Vector2 tamanho{160, 80};
+};
+
+// A top-level canvas laid out at 1920 x 1080, scaled half by width and half by height. A higher
+// `ordem` draws over a lower one.
+engine::GameObject& NovoCanvas(engine::World& world, std::string nome, int ordem);
+// A panel covers its parent's whole rect.
+engine::GameObject& NovoPainel(engine::World& world, engine::GameObject& pai, std::string nome);
+// A button with its caption as a Text child.
+engine::Button& NovoBotao(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
+                          std::string legenda);
+engine::Slider& NovoSlider(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
+                           float minimo, float maximo, float valor);
+engine::Image& NovaImagem(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa);
+
+// A control's call on `alvo` while it lives; once it is gone the control does nothing.
+template <class T, class... A>
+std::function<void(A...)> Em(engine::Ref<T> alvo, void (T::*operacao)(A...)) {
+  return [alvo, operacao](A... args) {
+    if (T* t = alvo.Get()) (t->*operacao)(args...);
+  };
+}
+
+}  // namespace content

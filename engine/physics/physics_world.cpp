@@ -1,0 +1,767 @@
+#include "engine/physics/physics_world.hpp"
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/physics/character_controller.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/collision.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace engine {
+namespace {
+
+btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
+Vector3 FromBt(const btVector3& v) {
+  return Vector3(static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z()));
+}
+// Both sides use the usual quaternion formulas, so the four numbers carry over as they are.
+btQuaternion ToBt(const Quaternion& q) {
+  const Quaternion n = q.Normalized();
+  return btQuaternion(n.x, n.y, n.z, n.w);
+}
+Quaternion FromBt(const btQuaternion& q) {
+  return Quaternion(static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
+                    static_cast<float>(q.w()));
+}
+btTransform Frame(const Vector3& p, const Quaternion& r) { return btTransform(ToBt(r), ToBt(p)); }
+
+constexpr float kMinMass = 1e-4f;
+// Collisions count while the shapes are this close, so a resting contact does not flicker.
+constexpr btScalar kCollisionSlop = 0.01f;
+
+enum class BodyKind { Static, Trigger, Character, Dynamic, Kinematic };
+
+// What a body was built from; a difference rebuilds it.
+struct ColliderSnapshot {
+  ColliderShape::Kind kind;
+  Vector3 size, center, scale, offset;
+  Quaternion turn;
+  float radius, height;
+  int direction;
+  std::size_t vertexCount, indexCount;
+  bool operator==(const ColliderSnapshot& o) const {
+    return kind == o.kind && size == o.size && center == o.center && scale == o.scale && offset == o.offset &&
+           turn == o.turn && radius == o.radius && height == o.height && direction == o.direction &&
+           vertexCount == o.vertexCount && indexCount == o.indexCount;
+  }
+};
+
+struct Body {
+  BodyKind kind = BodyKind::Static;
+  Ref<Rigidbody> rigidbody;        // dynamic and kinematic bodies; the attached one for triggers
+  Ref<Collider> owner;             // static, trigger and character bodies
+  Ref<Transform> source;           // the transform the body follows
+  std::vector<Ref<Collider>> colliders;  // by compound child index
+  std::vector<ColliderSnapshot> snapshots;
+  float mass = 0;
+  Vector3 com;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<std::unique_ptr<btTriangleIndexVertexArray>> meshes;
+  std::vector<std::vector<btScalar>> meshVertices;
+  std::vector<std::vector<int>> meshIndices;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCollisionObject> object;
+  Vector3 lastPosition;  // the pose last given to or taken from the transform
+  Quaternion lastRotation;
+
+  Collider* ColliderAt(int index) const {
+    if (colliders.size() == 1) return colliders[0].Get();
+    if (index < 0 || index >= static_cast<int>(colliders.size())) return nullptr;
+    return colliders[static_cast<std::size_t>(index)].Get();
+  }
+  bool Moving() const { return kind == BodyKind::Dynamic || kind == BodyKind::Kinematic || kind == BodyKind::Character; }
+};
+
+// A pair of colliders, lower join order first.
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+struct PairState {
+  Ref<Collider> a, b;
+  bool trigger = false;
+  Collision toA, toB;  // filled for collisions
+};
+
+Vector3 Abs3(const Vector3& v) { return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
+
+bool Live(const Component* c) { return c && !c->DestroyPending() && c->IsActiveAndEnabled(); }
+
+bool Accept(const Collider* c, int layerMask, bool hitTriggers) {
+  if (!Live(c)) return false;
+  if (c->isTrigger && !hitTriggers) return false;
+  const int layer = c->gameObject().layer;
+  return layer >= 0 && layer < 32 && (layerMask & (1 << layer)) != 0;
+}
+
+// For a body of several colliders the shape info carries the compound child's index.
+Collider* ColliderOf(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* info) {
+  const auto* b = static_cast<const Body*>(o->getUserPointer());
+  return b ? b->ColliderAt(info ? info->m_triangleIndex : 0) : nullptr;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+  std::vector<Ref<Collider>> colliders;  // joined, in join order
+  std::vector<Ref<Rigidbody>> rigidbodies;
+  std::vector<std::unique_ptr<Body>> bodies;
+  std::uint64_t nextId = 1;
+  bool dirty = true;
+  std::map<PairKey, PairState> pairs;  // overlapping at the last step
+
+  ~Impl() {
+    for (auto& b : bodies) Detach(*b);
+  }
+
+  void Detach(Body& b) {
+    if (!b.object) return;
+    if (auto* rb = btRigidBody::upcast(b.object.get()))
+      world.removeRigidBody(rb);
+    else
+      world.removeCollisionObject(b.object.get());
+  }
+
+  Rigidbody* OwningRigidbody(const Collider& c) const {
+    for (const Transform* t = &c.transform(); t; t = t->Parent())
+      if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>())
+        if (Live(rb)) return rb;
+    return nullptr;
+  }
+
+  // ---- building ----------------------------------------------------------------------
+  struct Wanted {
+    BodyKind kind;
+    Rigidbody* rigidbody = nullptr;
+    Collider* owner = nullptr;
+    Transform* source = nullptr;
+    std::vector<Collider*> colliders;
+  };
+
+  // The collider's frame relative to the body frame (position, rotation of the body's origin).
+  static ColliderSnapshot Snapshot(const Collider& c, const Vector3& bodyPos, const Quaternion& bodyRot) {
+    const ColliderShape s = c.Shape();
+    ColliderSnapshot snap{};
+    snap.kind = s.kind;
+    snap.size = s.size;
+    snap.center = c.center;
+    snap.scale = Abs3(c.transform().LossyScale());
+    snap.radius = s.radius;
+    snap.height = s.height;
+    snap.direction = s.direction;
+    snap.vertexCount = s.vertices ? s.vertices->size() : 0;
+    snap.indexCount = s.indices ? s.indices->size() : 0;
+    const Quaternion inv = Quaternion::Inverse(bodyRot);
+    const Vector3 worldCenter = c.transform().TransformPoint(c.center);
+    snap.offset = inv * (worldCenter - bodyPos);
+    snap.turn = (inv * c.transform().Rotation()).Normalized();
+    return snap;
+  }
+
+  std::unique_ptr<btCollisionShape> MakeShape(Body& body, const Collider& c, const ColliderSnapshot& snap,
+                                              bool dynamic) {
+    const ColliderShape s = c.Shape();
+    const Vector3& k = snap.scale;
+    switch (s.kind) {
+      case ColliderShape::Kind::Box:
+        return std::make_unique<btBoxShape>(ToBt(Abs3(Vector3::Scale(s.size, k)) * 0.5f));
+      case ColliderShape::Kind::Sphere:
+        return std::make_unique<btSphereShape>(s.radius * std::max({k.x, k.y, k.z}));
+      case ColliderShape::Kind::Capsule: {
+        const int axis = std::clamp(s.direction, 0, 2);
+        const float across = axis == 0 ? std::max(k.y, k.z) : (axis == 1 ? std::max(k.x, k.z) : std::max(k.x, k.y));
+        const float r = s.radius * across;
+        const float h = std::max(s.height * k[axis], 2 * r);
+        if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, h - 2 * r);
+        if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, h - 2 * r);
+        return std::make_unique<btCapsuleShape>(r, h - 2 * r);
+      }
+      case ColliderShape::Kind::Mesh: {
+        const std::vector<Vector3>& verts = *s.vertices;
+        const std::vector<int>& idx = *s.indices;
+        if (dynamic) {
+          auto hull = std::make_unique<btConvexHullShape>();
+          for (const Vector3& v : verts) hull->addPoint(ToBt(Vector3::Scale(v, k)), false);
+          hull->recalcLocalAabb();
+          return hull;
+        }
+        const int triangles = static_cast<int>(idx.size() / 3);
+        bool valid = triangles > 0;
+        for (int i : idx) valid = valid && i >= 0 && i < static_cast<int>(verts.size());
+        if (!valid) {
+          Log::Error("MeshCollider on '" + c.gameObject().name + "': no triangles or an index out of range");
+          return nullptr;
+        }
+        std::vector<btScalar>& vb = body.meshVertices.emplace_back();
+        for (const Vector3& v : verts) {
+          const Vector3 p = Vector3::Scale(v, k);
+          vb.insert(vb.end(), {p.x, p.y, p.z});
+        }
+        std::vector<int>& ib = body.meshIndices.emplace_back(idx.begin(), idx.begin() + triangles * 3);
+        auto array = std::make_unique<btTriangleIndexVertexArray>(triangles, ib.data(), 3 * static_cast<int>(sizeof(int)),
+                                                                  static_cast<int>(verts.size()), vb.data(),
+                                                                  3 * static_cast<int>(sizeof(btScalar)));
+        auto shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+        body.meshes.push_back(std::move(array));
+        return shape;
+      }
+    }
+    return nullptr;
+  }
+
+  Vector3 BodyOrigin(const Wanted& w, Vector3* com) const {
+    *com = w.rigidbody ? w.rigidbody->centerOfMass : Vector3();
+    return w.source->TransformPoint(*com);
+  }
+
+  void Build(Body& b, const Wanted& w) {
+    b.kind = w.kind;
+    b.rigidbody = w.rigidbody ? Ref<Rigidbody>(w.rigidbody) : (w.owner ? Ref<Rigidbody>(OwningRigidbody(*w.owner)) : Ref<Rigidbody>());
+    b.owner = w.owner;
+    b.source = w.source;
+    const bool dynamic = w.kind == BodyKind::Dynamic || w.kind == BodyKind::Kinematic;
+    // Rigid bodies sit at their centre of mass; the rest at their object's origin.
+    const Vector3 origin = dynamic ? BodyOrigin(w, &b.com) : w.source->Position();
+    if (!dynamic) b.com = Vector3();
+    const Quaternion rot = w.source->Rotation().Normalized();
+    b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(w.colliders.size()));
+    for (Collider* c : w.colliders) {
+      ColliderSnapshot snap = Snapshot(*c, origin, rot);
+      std::unique_ptr<btCollisionShape> shape = MakeShape(b, *c, snap, dynamic);
+      if (!shape) continue;
+      b.compound->addChildShape(Frame(snap.offset, snap.turn), shape.get());
+      b.shapes.push_back(std::move(shape));
+      b.colliders.emplace_back(c);
+      b.snapshots.push_back(snap);
+    }
+    const btTransform pose = Frame(origin, rot);
+    if (dynamic) {
+      Rigidbody& rb = *w.rigidbody;
+      b.mass = std::max(rb.mass, kMinMass);
+      const btScalar m = w.kind == BodyKind::Kinematic ? btScalar(0) : btScalar(b.mass);
+      btVector3 inertia(0, 0, 0);
+      if (m > 0 && b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(m, inertia);
+      btRigidBody::btRigidBodyConstructionInfo info(m, nullptr, b.compound.get(), inertia);
+      info.m_startWorldTransform = pose;
+      auto body = std::make_unique<btRigidBody>(info);
+      body->setUserPointer(&b);
+      if (w.kind == BodyKind::Kinematic) {
+        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->setActivationState(DISABLE_DEACTIVATION);
+      }
+      world.addRigidBody(body.get());
+      if (w.kind == BodyKind::Dynamic && rb.sleeping_) body->setActivationState(ISLAND_SLEEPING);
+      b.object = std::move(body);
+    } else {
+      auto object = std::make_unique<btCollisionObject>();
+      object->setCollisionShape(b.compound.get());
+      object->setWorldTransform(pose);
+      object->setUserPointer(&b);
+      int group = btBroadphaseProxy::StaticFilter;
+      int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+      if (w.kind == BodyKind::Trigger) {
+        object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        object->setActivationState(DISABLE_DEACTIVATION);
+        group = btBroadphaseProxy::SensorTrigger;
+        mask = btBroadphaseProxy::AllFilter;
+      } else if (w.kind == BodyKind::Character) {
+        object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        object->setActivationState(DISABLE_DEACTIVATION);
+        group = btBroadphaseProxy::CharacterFilter;
+        mask = btBroadphaseProxy::AllFilter;
+      }
+      world.addCollisionObject(object.get(), group, mask);
+      b.object = std::move(object);
+    }
+    b.lastPosition = w.source->Position();
+    b.lastRotation = w.source->Rotation();
+  }
+
+  bool Matches(const Body& b, const Wanted& w) const {
+    if (b.kind != w.kind || b.owner.Get() != w.owner || b.source.Get() != w.source) return false;
+    if (w.rigidbody && (b.rigidbody.Get() != w.rigidbody || b.mass != std::max(w.rigidbody->mass, kMinMass) ||
+                        b.com != w.rigidbody->centerOfMass))
+      return false;
+    if (b.colliders.size() != w.colliders.size()) return false;
+    const bool dynamic = w.kind == BodyKind::Dynamic || w.kind == BodyKind::Kinematic;
+    Vector3 com;
+    const Vector3 origin = dynamic ? BodyOrigin(w, &com) : w.source->Position();
+    const Quaternion rot = w.source->Rotation().Normalized();
+    for (std::size_t i = 0; i < w.colliders.size(); ++i) {
+      if (b.colliders[i].Get() != w.colliders[i]) return false;
+      // Statics follow their object; only the shape and its place on the body matter.
+      if (!(Snapshot(*w.colliders[i], origin, rot) == b.snapshots[i])) return false;
+    }
+    return true;
+  }
+
+  // Brings the Bullet world in line with the enabled colliders and bodies.
+  void Reconcile() {
+    std::erase_if(colliders, [](const Ref<Collider>& c) { return !c; });
+    std::erase_if(rigidbodies, [](const Ref<Rigidbody>& r) { return !r; });
+    std::vector<Wanted> wanted;
+    std::vector<std::size_t> slotOf(rigidbodies.size(), SIZE_MAX);
+    for (std::size_t i = 0; i < rigidbodies.size(); ++i) {
+      Rigidbody* rb = rigidbodies[i].Get();
+      if (!Live(rb)) continue;
+      slotOf[i] = wanted.size();
+      wanted.push_back({rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic, rb, nullptr, &rb->transform(), {}});
+    }
+    for (const Ref<Collider>& ref : colliders) {
+      Collider* c = ref.Get();
+      if (!Live(c)) continue;
+      if (dynamic_cast<CharacterController*>(c)) {
+        wanted.push_back({BodyKind::Character, nullptr, c, &c->transform(), {c}});
+      } else if (c->isTrigger) {
+        wanted.push_back({BodyKind::Trigger, nullptr, c, &c->transform(), {c}});
+      } else if (Rigidbody* rb = OwningRigidbody(*c)) {
+        for (std::size_t i = 0; i < rigidbodies.size(); ++i)
+          if (rigidbodies[i].Get() == rb && slotOf[i] != SIZE_MAX) wanted[slotOf[i]].colliders.push_back(c);
+      } else {
+        wanted.push_back({BodyKind::Static, nullptr, c, &c->transform(), {c}});
+      }
+    }
+    std::vector<std::unique_ptr<Body>> next;
+    next.reserve(wanted.size());
+    for (const Wanted& w : wanted) {
+      auto same = std::find_if(bodies.begin(), bodies.end(), [&](const std::unique_ptr<Body>& b) {
+        return b && Matches(*b, w);
+      });
+      if (same != bodies.end()) {
+        next.push_back(std::move(*same));
+        continue;
+      }
+      auto b = std::make_unique<Body>();
+      Build(*b, w);
+      next.push_back(std::move(b));
+    }
+    for (auto& b : bodies)
+      if (b) Detach(*b);
+    bodies = std::move(next);
+    dirty = false;
+  }
+
+  // Queries between steps see the colliders enabled so far where their objects now are.
+  void PrepareQuery() {
+    Reconcile();
+    SyncFollowers();
+  }
+
+  // ---- poses -------------------------------------------------------------------------
+  void SetPose(Body& b, const Vector3& p, const Quaternion& r) {
+    const Vector3 origin = p + r * b.com;
+    b.object->setWorldTransform(Frame(origin, r));
+    if (auto* rb = btRigidBody::upcast(b.object.get())) rb->setInterpolationWorldTransform(b.object->getWorldTransform());
+    world.updateSingleAabb(b.object.get());
+  }
+
+  // Static, trigger and character bodies follow their objects (also between steps, for queries).
+  void SyncFollowers() {
+    if (dirty) Reconcile();
+    for (auto& bp : bodies) {
+      Body& b = *bp;
+      if (b.Moving() && b.kind != BodyKind::Character) continue;
+      Transform* t = b.source.Get();
+      if (!t) continue;
+      const Vector3 p = t->Position();
+      const Quaternion r = t->Rotation();
+      if (p == b.lastPosition && r == b.lastRotation) continue;
+      SetPose(b, p, r.Normalized());
+      b.lastPosition = p;
+      b.lastRotation = r;
+    }
+  }
+
+  static float Damping(float drag, float dt) {
+    // Velocity loses drag * dt of itself each step; Bullet wants a per-second fraction.
+    const float perStep = std::clamp(drag * dt, 0.0f, 0.999f);
+    return 1.0f - std::pow(1.0f - perStep, 1.0f / dt);
+  }
+
+  void BeforeStep(float dt, const Vector3& g) {
+    Reconcile();
+    SyncFollowers();
+    for (auto& bp : bodies) {
+      Body& b = *bp;
+      Rigidbody* rb = b.rigidbody.Get();
+      Transform* t = b.source.Get();
+      if (!t || !rb || (b.kind != BodyKind::Dynamic && b.kind != BodyKind::Kinematic)) continue;
+      auto* body = btRigidBody::upcast(b.object.get());
+      if (b.kind == BodyKind::Kinematic) {
+        const Vector3 p0 = b.lastPosition;
+        const Quaternion r0 = b.lastRotation.Normalized();
+        if (rb->movePosition_) t->SetPosition(*rb->movePosition_);
+        if (rb->moveRotation_) t->SetRotation(*rb->moveRotation_);
+        rb->movePosition_.reset();
+        rb->moveRotation_.reset();
+        const Vector3 p = t->Position();
+        const Quaternion r = t->Rotation().Normalized();
+        SetPose(b, p, r);
+        // The velocity it moved with pushes what it meets.
+        rb->velocity_ = (p - p0) / dt;
+        float angle = 0;
+        Vector3 axis;
+        (r * Quaternion::Inverse(r0)).ToAngleAxis(angle, axis);
+        if (angle > 180) angle -= 360;
+        rb->angularVelocity_ = axis * (angle * Mathf::Deg2Rad / dt);
+        body->setLinearVelocity(ToBt(rb->velocity_));
+        body->setAngularVelocity(ToBt(rb->angularVelocity_));
+        b.lastPosition = p;
+        b.lastRotation = r;
+        continue;
+      }
+      if (rb->movePosition_) t->SetPosition(*rb->movePosition_);
+      if (rb->moveRotation_) t->SetRotation(*rb->moveRotation_);
+      rb->movePosition_.reset();
+      rb->moveRotation_.reset();
+      const Vector3 p = t->Position();
+      const Quaternion r = t->Rotation();
+      if (p != b.lastPosition || r != b.lastRotation) {  // code placed it
+        SetPose(b, p, r.Normalized());
+        b.lastPosition = p;
+        b.lastRotation = r;
+        rb->wakeRequested_ = true;
+      }
+      body->setGravity(rb->useGravity ? ToBt(g) : btVector3(0, 0, 0));
+      body->setDamping(Damping(rb->drag, dt), Damping(rb->angularDrag, dt));
+      body->setLinearVelocity(ToBt(rb->velocity_));
+      body->setAngularVelocity(ToBt(rb->angularVelocity_));
+      if (rb->sleepRequested_) {
+        body->setActivationState(ISLAND_SLEEPING);
+        body->setLinearVelocity(btVector3(0, 0, 0));
+        body->setAngularVelocity(btVector3(0, 0, 0));
+      }
+      if (rb->wakeRequested_) body->activate(true);
+      rb->sleepRequested_ = rb->wakeRequested_ = false;
+      if (rb->force_ != Vector3()) body->applyCentralForce(ToBt(rb->force_));
+      if (rb->torque_ != Vector3()) body->applyTorque(ToBt(rb->torque_));
+      if (rb->angularImpulse_ != Vector3()) body->applyTorqueImpulse(ToBt(rb->angularImpulse_));
+      rb->force_ = rb->torque_ = rb->angularImpulse_ = Vector3();
+    }
+  }
+
+  void AfterStep() {
+    for (auto& bp : bodies) {
+      Body& b = *bp;
+      if (b.kind != BodyKind::Dynamic) continue;
+      Rigidbody* rb = b.rigidbody.Get();
+      Transform* t = b.source.Get();
+      if (!rb || !t) continue;
+      auto* body = btRigidBody::upcast(b.object.get());
+      const btTransform& pose = body->getWorldTransform();
+      const Quaternion r = FromBt(pose.getRotation());
+      t->SetPositionAndRotation(FromBt(pose.getOrigin()) - r * b.com, r);
+      b.lastPosition = t->Position();
+      b.lastRotation = t->Rotation();
+      rb->velocity_ = FromBt(body->getLinearVelocity());
+      rb->angularVelocity_ = FromBt(body->getAngularVelocity());
+      rb->sleeping_ = !body->isActive();
+    }
+  }
+
+  // ---- contacts ----------------------------------------------------------------------
+  struct Event {
+    enum Type { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit } type;
+    Ref<Collider> self, other;
+    Collision collision;
+  };
+
+  static Vector3 VelocityOf(const Body& b) {
+    if (const auto* rb = btRigidBody::upcast(b.object.get())) return FromBt(rb->getLinearVelocity());
+    return Vector3();
+  }
+
+  std::map<PairKey, PairState> FindPairs() {
+    std::map<PairKey, PairState> found;
+    const int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      auto* b0 = static_cast<Body*>(m->getBody0()->getUserPointer());
+      auto* b1 = static_cast<Body*>(m->getBody1()->getUserPointer());
+      if (!b0 || !b1) continue;
+      const bool trigger = b0->kind == BodyKind::Trigger || b1->kind == BodyKind::Trigger;
+      // Something has to move for a pair to count: a body, a character or a trigger riding one.
+      const bool moving0 = b0->Moving() || (b0->kind == BodyKind::Trigger && b0->rigidbody);
+      const bool moving1 = b1->Moving() || (b1->kind == BodyKind::Trigger && b1->rigidbody);
+      if (trigger ? !(moving0 || moving1) : !(b0->kind == BodyKind::Dynamic || b1->kind == BodyKind::Dynamic))
+        continue;
+      for (int j = 0; j < m->getNumContacts(); ++j) {
+        const btManifoldPoint& pt = m->getContactPoint(j);
+        if (pt.getDistance() > (trigger ? btScalar(0) : kCollisionSlop)) continue;
+        Collider* c0 = b0->ColliderAt(pt.m_index0);
+        Collider* c1 = b1->ColliderAt(pt.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        const bool swap = c1->PhysicsId() < c0->PhysicsId();
+        Collider* ca = swap ? c1 : c0;
+        Collider* cb = swap ? c0 : c1;
+        const Body* ba = swap ? b1 : b0;
+        const Body* bb = swap ? b0 : b1;
+        PairState& s = found[{ca->PhysicsId(), cb->PhysicsId()}];
+        if (!s.a) {
+          s.a = ca;
+          s.b = cb;
+          s.trigger = trigger;
+          s.toA = {cb, bb->rigidbody.Get(), &cb->gameObject(), {}, VelocityOf(*bb) - VelocityOf(*ba), {}};
+          s.toB = {ca, ba->rigidbody.Get(), &ca->gameObject(), {}, VelocityOf(*ba) - VelocityOf(*bb), {}};
+        }
+        if (trigger) continue;
+        // Bullet's normal points from body 1 to body 0.
+        const Vector3 towards0 = FromBt(pt.m_normalWorldOnB);
+        const Vector3 towardsA = swap ? -towards0 : towards0;
+        const Vector3 onA = FromBt(swap ? pt.m_positionWorldOnB : pt.m_positionWorldOnA);
+        const Vector3 onB = FromBt(swap ? pt.m_positionWorldOnA : pt.m_positionWorldOnB);
+        const float sep = static_cast<float>(pt.getDistance());
+        s.toA.contacts.push_back({onB, towardsA, sep});
+        s.toB.contacts.push_back({onA, -towardsA, sep});
+        const Vector3 j3 = towardsA * static_cast<float>(pt.getAppliedImpulse());
+        s.toA.impulse += j3;
+        s.toB.impulse -= j3;
+      }
+    }
+    return found;
+  }
+
+  std::vector<Event> Events() {
+    std::map<PairKey, PairState> now = FindPairs();
+    std::vector<Event> out;
+    auto both = [&](const PairState& s, bool entering, bool trigger) {
+      const auto type = trigger ? (entering ? Event::TriggerEnter : Event::TriggerStay)
+                                : (entering ? Event::CollisionEnter : Event::CollisionStay);
+      out.push_back({type, s.a, s.b, s.toA});
+      out.push_back({type, s.b, s.a, s.toB});
+    };
+    for (const auto& [key, s] : now) {
+      auto was = pairs.find(key);
+      both(s, was == pairs.end(), s.trigger);
+    }
+    for (const auto& [key, s] : pairs) {
+      if (now.count(key)) continue;
+      const auto type = s.trigger ? Event::TriggerExit : Event::CollisionExit;
+      out.push_back({type, s.a, s.b, s.toA});
+      out.push_back({type, s.b, s.a, s.toB});
+    }
+    pairs = std::move(now);
+    return out;
+  }
+
+  static void Deliver(const std::vector<Event>& events) {
+    for (const Event& e : events) {
+      Collider* self = e.self.Get();
+      if (!self) continue;
+      // The collider's object, then the body's object when the collider is a child of it.
+      std::vector<Ref<Component>> receivers;
+      for (const auto& c : self->gameObject().Components()) receivers.emplace_back(c.get());
+      if (Rigidbody* rb = self->AttachedRigidbody(); rb && &rb->gameObject() != &self->gameObject())
+        for (const auto& c : rb->gameObject().Components()) receivers.emplace_back(c.get());
+      for (const Ref<Component>& ref : receivers) {
+        Component* c = ref.Get();
+        Collider* other = e.other.Get();
+        if (!c || !other || c->DestroyPending() || !c->IsActiveAndEnabled()) continue;
+        switch (e.type) {
+          case Event::TriggerEnter: c->OnTriggerEnter(*other); break;
+          case Event::TriggerStay: c->OnTriggerStay(*other); break;
+          case Event::TriggerExit: c->OnTriggerExit(*other); break;
+          case Event::CollisionEnter: c->OnCollisionEnter(e.collision); break;
+          case Event::CollisionStay: c->OnCollisionStay(e.collision); break;
+          case Event::CollisionExit: c->OnCollisionExit(e.collision); break;
+        }
+      }
+    }
+  }
+
+};
+
+namespace {
+
+struct RayCallback final : btCollisionWorld::RayResultCallback {
+  int mask;
+  bool triggers;
+  const Collider* ignore;
+  Collider* collider = nullptr;
+  btVector3 normal;
+  RayCallback(int m, bool t, const Collider* i) : mask(m), triggers(t), ignore(i) {}
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    Collider* c = ColliderOf(r.m_collisionObject, r.m_localShapeInfo);
+    if (!Accept(c, mask, triggers) || c == ignore || r.m_hitFraction >= m_closestHitFraction)
+      return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    collider = c;
+    normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return m_closestHitFraction;
+  }
+};
+
+struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
+  int mask;
+  bool triggers;
+  const Collider* self;
+  btVector3 direction;
+  Collider* collider = nullptr;
+  btVector3 point, normal;
+  SweepCallback(int m, bool t, const Collider* s, const btVector3& d) : mask(m), triggers(t), self(s), direction(d) {}
+  bool Fill(float length, RaycastHit& hit) const {
+    if (!collider) return false;
+    hit.distance = static_cast<float>(m_closestHitFraction) * length;
+    hit.point = FromBt(point);
+    hit.normal = FromBt(normal).Normalized();
+    hit.collider = collider;
+    return true;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    Collider* c = ColliderOf(r.m_hitCollisionObject, r.m_localShapeInfo);
+    if (!Accept(c, mask, triggers) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    if (self && c == self) return m_closestHitFraction;
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    // Only surfaces the motion goes into: one it leaves or slides along does not stop it.
+    if (self && n.dot(direction) >= 0) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    collider = c;
+    point = r.m_hitPointLocal;
+    normal = n;
+    return m_closestHitFraction;
+  }
+};
+
+struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
+  int mask;
+  bool triggers;
+  std::vector<Collider*> found;
+  OverlapCallback(int m, bool t) : mask(m), triggers(t) {}
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    if (cp.getDistance() > 0) return 0;
+    // The query sphere has no user pointer; the other side is the scene's.
+    const bool first = w0->getCollisionObject()->getUserPointer() != nullptr;
+    const btCollisionObject* o = first ? w0->getCollisionObject() : w1->getCollisionObject();
+    const auto* b = static_cast<const Body*>(o->getUserPointer());
+    Collider* c = b ? b->ColliderAt(first ? index0 : index1) : nullptr;
+    if (Accept(c, mask, triggers) && std::find(found.begin(), found.end(), c) == found.end())
+      found.push_back(c);
+    return 0;
+  }
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>()) {
+  impl_->world.setGravity(ToBt(gravity));
+  world.AddPhaseHook(FramePhase::Physics, [this, &world] { Step(world.GetTime().fixedDeltaTime); });
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Current() { return World::Current().GetSystem<PhysicsWorld>(); }
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (collider.physicsId_ == 0) collider.physicsId_ = impl_->nextId++;
+  for (const Ref<Collider>& c : impl_->colliders)
+    if (c == &collider) return;
+  impl_->colliders.emplace_back(&collider);
+  impl_->dirty = true;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  std::erase_if(impl_->colliders, [&](const Ref<Collider>& c) { return !c || c == &collider; });
+  // Its overlaps are forgotten, not ended: no exit, and an enter when it comes back inside.
+  std::erase_if(impl_->pairs, [&](const auto& entry) {
+    return entry.second.a == &collider || entry.second.b == &collider;
+  });
+  impl_->dirty = true;
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+  for (const Ref<Rigidbody>& r : impl_->rigidbodies)
+    if (r == &body) return;
+  impl_->rigidbodies.emplace_back(&body);
+  impl_->dirty = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+  std::erase_if(impl_->rigidbodies, [&](const Ref<Rigidbody>& r) { return !r || r == &body; });
+  impl_->dirty = true;
+}
+
+void PhysicsWorld::Step(float seconds) {
+  if (seconds <= 0) return;
+  impl_->world.setGravity(ToBt(gravity));
+  impl_->BeforeStep(seconds, gravity);
+  // No substeps: one Bullet step per fixed step whatever the frame rate.
+  impl_->world.stepSimulation(seconds, 0, seconds);
+  impl_->AfterStep();
+  Impl::Deliver(impl_->Events());
+}
+
+std::size_t PhysicsWorld::BodyCount() {
+  impl_->Reconcile();
+  return impl_->bodies.size();
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
+                           int layerMask, bool hitTriggers, const Collider* ignore) {
+  const Vector3 dir = direction.Normalized();
+  if (dir == Vector3() || !(maxDistance > 0)) return false;
+  impl_->PrepareQuery();
+  const float length = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  RayCallback cb(layerMask, hitTriggers, ignore);
+  impl_->world.rayTest(from, to, cb);
+  if (!cb.collider) return false;
+  hit.distance = static_cast<float>(cb.m_closestHitFraction) * length;
+  hit.point = origin + dir * hit.distance;
+  hit.normal = FromBt(cb.normal).Normalized();
+  hit.collider = cb.collider;
+  return true;
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                              RaycastHit& hit, int layerMask, bool hitTriggers) {
+  const Vector3 dir = direction.Normalized();
+  if (dir == Vector3() || !(maxDistance > 0) || !(radius > 0)) return false;
+  impl_->PrepareQuery();
+  const float length = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+  btSphereShape sphere(radius);
+  SweepCallback cb(layerMask, hitTriggers, nullptr, ToBt(dir));
+  impl_->world.convexSweepTest(&sphere, Frame(origin, {}), Frame(origin + dir * length, {}), cb, 0);
+  return cb.Fill(length, hit);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask,
+                                                   bool hitTriggers) {
+  if (!(radius > 0)) return {};
+  impl_->PrepareQuery();
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(Frame(center, {}));
+  OverlapCallback cb(layerMask, hitTriggers);
+  impl_->world.contactTest(&probe, cb);
+  return cb.found;
+}
+
+bool PhysicsWorld::SweepCapsule(const Collider* self, const Vector3& from, const Vector3& motion, float radius,
+                                float height, RaycastHit& hit) {
+  const float length = motion.Magnitude();
+  if (length < 1e-6f || !(radius > 0)) return false;
+  impl_->PrepareQuery();
+  btCapsuleShape capsule(radius, std::max(0.0f, height - 2 * radius));
+  SweepCallback cb(~0, false, self, ToBt(motion));
+  impl_->world.convexSweepTest(&capsule, Frame(from, {}), Frame(from + motion, {}), cb, 0);
+  return cb.Fill(length, hit);
+}
+
+}  // namespace engine

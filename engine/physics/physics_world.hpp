@@ -1,0 +1,66 @@
+#pragma once
+// The world's physics: a Bullet dynamics world stepped once per fixed step (0.02 s, one step,
+// no substeps, so runs repeat exactly), then trigger and collision callbacks.
+//
+// Each fixed step, from the physics hook: joins and leaves are applied; static, trigger,
+// character and kinematic bodies take their objects' poses (dynamic bodies too when code moved
+// their transform); the simulation steps; dynamic bodies write their world pose back; the
+// callbacks of the step run from a snapshot. A pair overlapping for the first time gets Enter,
+// then Stay at every later step while it lasts, then Exit in the step it ends by movement.
+// A collider that is disabled, deactivated or destroyed leaves its pairs silently.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/world.hpp"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+struct RaycastHit {
+  Vector3 point;
+  Vector3 normal;
+  float distance = 0;
+  Collider* collider = nullptr;  // valid for the length of the call that got it
+};
+
+class PhysicsWorld final : public WorldSystem {
+ public:
+  explicit PhysicsWorld(World& world);
+  ~PhysicsWorld() override;
+
+  static PhysicsWorld& Current();
+
+  Vector3 gravity{0, -9.81f, 0};
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+
+  // One fixed step of `seconds` (the physics hook calls it with the fixed step).
+  void Step(float seconds);
+  // Bodies in the Bullet world (after the joins and leaves so far).
+  std::size_t BodyCount();
+
+  // Layer masks have bit `layer` set for each layer they take. Triggers are skipped unless asked.
+  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
+               int layerMask, bool hitTriggers, const Collider* ignore = nullptr);
+  bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                  RaycastHit& hit, int layerMask, bool hitTriggers);
+  std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask, bool hitTriggers);
+  // A y-up capsule swept from `from` (its centre) by `motion`, ignoring `self` and triggers; only
+  // surfaces the motion goes into count. The distance is along the motion.
+  bool SweepCapsule(const Collider* self, const Vector3& from, const Vector3& motion, float radius, float height,
+                    RaycastHit& hit);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

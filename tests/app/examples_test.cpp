@@ -1,0 +1,115 @@
+// Every script in examples/ played as the program plays it, on a fresh memory store: it must run to
+// its end with status 0 and leave the game where its comments say.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_runner.hpp"
+#include "content/content.hpp"
+#include "content/mapa_novo.hpp"
+#include "engine/core/world.hpp"
+#include "platform/vehicle/car_camera.hpp"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Last value of each key among the "key=value" lines the script printed (state and pref both
+// print them).
+std::map<std::string, std::string> Valores(const std::string& saida) {
+  std::map<std::string, std::string> out;
+  std::istringstream linhas(saida);
+  for (std::string linha; std::getline(linhas, linha);) {
+    const std::size_t igual = linha.find('=');
+    if (igual != std::string::npos && linha.find(' ') > igual) out[linha.substr(0, igual)] = linha.substr(igual + 1);
+  }
+  return out;
+}
+
+struct Exemplo {
+  std::string arquivo;
+  std::map<std::string, std::string> espera;
+};
+
+// What each example ends in. A new example needs its line here.
+const std::vector<Exemplo>& Exemplos() {
+  static const std::vector<Exemplo> exemplos = {
+      {"tour.carro",
+       {{"scene", "MapaNovo"},
+        {"car", "0"},
+        {"skin", "0"},
+        {"in_car", "0"},
+        {"banner", "shown"},
+        {"panels", "CanvasPlayer,GamePadPlayer"},
+        {"SkinPersonagem_", "2"},
+        {"RoupaPersonagem_2", "4"}}},
+      {"roupas.carro",
+       {{"scene", "MapaNovo"},
+        {"banner", "shown"},
+        {"panels", "CanvasPlayer,GamePadPlayer"},
+        {"SkinPersonagem_", "1"},
+        {"RoupaPersonagem_1", "3"},
+        {"RoupaPersonagem_3", "6"}}},
+  };
+  return exemplos;
+}
+
+TEST(ExamplesTest, EveryExampleHasItsExpectedEnd) {
+  std::vector<std::string> achados;
+  for (const fs::directory_entry& e : fs::directory_iterator(CARRO_EXAMPLES_DIR))
+    if (e.path().extension() == ".carro") achados.push_back(e.path().filename().string());
+  std::sort(achados.begin(), achados.end());
+  std::vector<std::string> esperados;
+  for (const Exemplo& e : Exemplos()) esperados.push_back(e.arquivo);
+  std::sort(esperados.begin(), esperados.end());
+  EXPECT_EQ(achados, esperados);
+}
+
+class ExampleTest : public ::testing::TestWithParam<Exemplo> {
+ protected:
+  ~ExampleTest() override {
+    platform::CarCamera::onViewChanged = nullptr;
+    platform::CarCamera::isTopCamera = false;
+  }
+};
+
+TEST_P(ExampleTest, RunsToItsEndAndLeavesTheGameAsItSays) {
+  const Exemplo& exemplo = GetParam();
+  std::ifstream script(fs::path(CARRO_EXAMPLES_DIR) / exemplo.arquivo);
+  ASSERT_TRUE(script) << exemplo.arquivo;
+
+  // As the program sets the world up: content, a store in memory, the play map, one empty frame.
+  engine::World world;
+  content::RegisterAll(world);
+  ASSERT_TRUE(world.LoadScene(content::kMapaNovo));
+  world.Step(0.0f);
+
+  std::ostringstream out, err;
+  CommandRunner runner(world, 60.0f, out, err);
+  EXPECT_EQ(runner.RunAll(script, false, false), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  const std::map<std::string, std::string> valores = Valores(out.str());
+  for (const auto& [chave, valor] : exemplo.espera) {
+    const auto it = valores.find(chave);
+    ASSERT_NE(it, valores.end()) << chave << " never printed";
+    EXPECT_EQ(it->second, valor) << chave;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleTest, ::testing::ValuesIn(Exemplos()),
+                         [](const ::testing::TestParamInfo<Exemplo>& caso) {
+                           std::string nome = fs::path(caso.param.arquivo).stem().string();
+                           std::replace_if(nome.begin(), nome.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+                           return nome;
+                         });
+
+}  // namespace
+}  // namespace app

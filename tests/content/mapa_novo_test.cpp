@@ -1,0 +1,446 @@
+#include "content/mapa_novo.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/content.hpp"
+#include "content/player.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/ui_events.hpp"
+#include "engine/ui/widget_registry.hpp"
+#include "game/car/carro.hpp"
+#include "game/character/loja_de_roupa.hpp"
+#include "game/character/personagem_controller.hpp"
+#include "game/frontend/admob_ads.hpp"
+#include "game/play/game_controller.hpp"
+#include "game/save/save_controller.hpp"
+#include "platform/camera/orbit_follow_camera.hpp"
+#include "platform/shadow/blob_shadow.hpp"
+#include "platform/vehicle/car_camera.hpp"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using game::Carro;
+using game::GameController;
+using game::PersonagemController;
+
+constexpr float kPasso = 1.0f / 60.0f;
+
+// The map as the program opens it: everything registered, the store written first (through a
+// store object of its own, gone before the load), then the load and one frame of no length.
+class Mapa {
+ public:
+  Mapa() { RegisterAll(world); }
+  ~Mapa() {
+    // The hook and the view flag outlive every world.
+    platform::CarCamera::onViewChanged = nullptr;
+    platform::CarCamera::isTopCamera = false;
+  }
+
+  void Gravar(const std::function<void(game::SaveController&)>& gravar) {
+    GameObject* go = world.CreateGameObject("SaveTemporario");
+    gravar(*go->AddComponent<game::SaveController>());
+    world.DestroyImmediate(go);
+  }
+
+  GameController& Abrir() {
+    EXPECT_TRUE(world.LoadScene(kMapaNovo));
+    world.Step(0.0f);
+    GameController* hub = GameController::Instance();
+    EXPECT_NE(hub, nullptr);
+    return *hub;
+  }
+
+  // The shown widget bound to `rotulo` with fixed argument `arg` ("" for none); null when none.
+  static engine::Widget* Controle(std::string_view rotulo, std::string_view arg = "") {
+    for (const engine::WidgetInfo& info : engine::WidgetRegistry::List())
+      for (const engine::WidgetBinding& b : info.bindings)
+        if (b.label == rotulo && engine::BindingArgText(b.fixedArg) == arg) return info.widget.Get();
+    return nullptr;
+  }
+  // Presses the control; false when it is not on screen.
+  static bool Tocar(std::string_view rotulo, std::string_view arg = "") {
+    engine::Widget* w = Controle(rotulo, arg);
+    return w && engine::UiEvents::Press(w->gameObject());
+  }
+  static bool Deslizar(std::string_view rotulo, std::string_view arg, float valor) {
+    auto* slider = dynamic_cast<engine::Slider*>(Controle(rotulo, arg));
+    if (!slider) return false;
+    slider->SetValue(valor);
+    return true;
+  }
+
+  engine::LogCapture log;
+  engine::World world;
+};
+
+bool Perto(const engine::Vector3& a, const engine::Vector3& b) { return engine::Vector3::Distance(a, b) < 1e-4f; }
+
+TEST(MapaNovoTest, TheSpawnerCreatesTheCarAndTheCharacterForTheHubOnAFreshStore) {
+  Mapa mapa;
+  GameController& hub = mapa.Abrir();
+
+  Carro* carro = Carro::Instance();
+  ASSERT_NE(carro, nullptr);
+  EXPECT_EQ(carro->carro.idCarro, 0);
+  EXPECT_EQ(carro->gameObject().name, "Picape(Clone)");
+  EXPECT_TRUE(Perto(carro->transform().Position(), {3.5f, 0, 0}));
+  // Turned a quarter about the vertical axis: it faces +x.
+  EXPECT_TRUE(Perto(carro->transform().Rotation() * engine::Vector3(0, 0, 1), {1, 0, 0}));
+  EXPECT_EQ(mapa.world.FindObjectsOfType<Carro>().size(), 1u);
+
+  PersonagemController* personagem = PersonagemController::Instance();
+  ASSERT_NE(personagem, nullptr);
+  EXPECT_EQ(personagem->gameObject().name, std::string(kNomePersonagem) + "(Clone)");
+  EXPECT_TRUE(Perto(personagem->transform().Position(), {0, 0, -3}));
+
+  // The hub found both when it started: the spawner had started first.
+  EXPECT_EQ(hub.carro.Get(), &carro->gameObject());
+  EXPECT_EQ(hub.playerComponentes.player.Get(), &personagem->gameObject());
+  // The car took the character's animator when it started, after them.
+  EXPECT_EQ(carro->player.playerAnimator.Get(), personagem->gameObject().GetComponent<engine::Animator>());
+
+  for (const engine::LogEntry& e : mapa.log.Entries())
+    EXPECT_LT(e.level, engine::LogLevel::Warning) << e.text;
+  mapa.world.RunFor(12.0);  // the fade, the wheel animators' rest, ten seconds of gauge
+  EXPECT_EQ(mapa.log.Count(engine::LogLevel::Warning), 0);
+  EXPECT_EQ(mapa.log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST(MapaNovoTest, TheStoredCarAndSkinSpawn) {
+  struct Caso {
+    int carro, skin;
+    const char* nome;
+    bool giroFlex;  // the police skin switches its control on
+  };
+  const std::vector<Caso> casos = {
+      {0, 0, "Picape(Clone)", false},
+      {1, 1, "Sedan(Clone)", false},
+      {1, 2, "Sedan(Clone)", true},
+      {2, 2, "Hatch(Clone)", false},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome + std::string(" skin ") + std::to_string(caso.skin));
+    Mapa mapa;
+    mapa.Gravar([&](game::SaveController& s) {
+      s.SetCarroEscolhido(caso.carro);
+      s.SetSkinCarro(caso.carro, caso.skin);
+    });
+    GameController& hub = mapa.Abrir();
+    Carro* carro = Carro::Instance();
+    ASSERT_NE(carro, nullptr);
+    EXPECT_EQ(carro->gameObject().name, caso.nome);
+    EXPECT_EQ(carro->carro.idCarro, caso.carro);
+    EXPECT_EQ(carro->carroSkin.numSkin, caso.skin);
+    ASSERT_TRUE(hub.girFlexObj);
+    EXPECT_EQ(hub.girFlexObj->ActiveSelf(), caso.giroFlex);
+    EXPECT_EQ(mapa.log.Count(engine::LogLevel::Error), 0);
+  }
+}
+
+TEST(MapaNovoTest, AStoredCarOutOfRangeFallsBackToCarZero) {
+  for (int guardado : {3, -1, 99}) {
+    SCOPED_TRACE(guardado);
+    Mapa mapa;
+    mapa.Gravar([&](game::SaveController& s) { s.SetCarroEscolhido(guardado); });
+    mapa.Abrir();
+    ASSERT_NE(Carro::Instance(), nullptr);
+    EXPECT_EQ(Carro::Instance()->carro.idCarro, 0);
+    EXPECT_TRUE(mapa.log.Contains("SpawnController: carro escolhido " + std::to_string(guardado) +
+                                  " fora da lista de 3 carros, usando o carro 0"));
+    EXPECT_EQ(mapa.log.Count(engine::LogLevel::Error), 0);
+  }
+}
+
+TEST(MapaNovoTest, TheHubFillsItsReferencesWhenItStarts) {
+  Mapa mapa;
+  GameController& hub = mapa.Abrir();
+  ASSERT_NE(Carro::Instance(), nullptr);
+  ASSERT_NE(PersonagemController::Instance(), nullptr);
+  const Carro& carro = *Carro::Instance();
+  const PersonagemController& personagem = *PersonagemController::Instance();
+  const GameController::PlayerComponentes& p = hub.playerComponentes;
+
+  EXPECT_EQ(p.player.Get(), personagem.personagem.player.Get());
+  EXPECT_EQ(p.AnimPlayer.Get(), personagem.gameObject().GetComponent<engine::Animator>());
+  ASSERT_TRUE(p.ShadowPlayer);
+  EXPECT_EQ(p.ShadowPlayer, personagem.sombra.projetorSombra);
+  using IK = GameController::IK;
+  for (auto campo : {&IK::HandIKL, &IK::HandPoleL, &IK::HandIKR, &IK::HandPoleR, &IK::LegIKL, &IK::LegPoleL,
+                     &IK::LegIKR, &IK::LegPoleR}) {
+    ASSERT_TRUE(hub.ik.*campo);
+    EXPECT_EQ(hub.ik.*campo, personagem.ik.*campo);
+  }
+  EXPECT_EQ(hub.carro.Get(), &carro.gameObject());
+  ASSERT_TRUE(hub.posPlayer);
+  EXPECT_EQ(hub.posPlayer, carro.player.posPlayerFora);
+  ASSERT_TRUE(hub.posPlayerDentro);
+  EXPECT_EQ(hub.posPlayerDentro, carro.player.posPlayerDentro);
+
+  // The two views follow the character's targets; the listener rides on the character.
+  const auto* visao01 = p.VisaoCam01->GetComponent<platform::OrbitFollowCamera>();
+  const auto* visao02 = p.VisaoCam02->GetComponent<platform::OrbitFollowCamera>();
+  EXPECT_EQ(visao01->follow, personagem.cameraAux.seguir01);
+  EXPECT_EQ(visao01->lookAt, personagem.cameraAux.focus01);
+  EXPECT_EQ(visao02->follow, personagem.cameraAux.seguir02);
+  EXPECT_EQ(visao02->lookAt, personagem.cameraAux.focus02);
+  EXPECT_EQ(p.audioListner->transform().Parent(), &personagem.transform());
+
+  // On foot: the in-car HUD and the car camera are off, view 1 is on; the fade covers three seconds.
+  EXPECT_FALSE(hub.canvasCarro->ActiveSelf());
+  EXPECT_FALSE(hub.cameraCarro->ActiveSelf());
+  EXPECT_TRUE(p.VisaoCam01->ActiveSelf());
+  EXPECT_FALSE(p.VisaoCam02->ActiveSelf());
+  EXPECT_EQ(engine::Camera::Main(), hub.cam.Get());
+  EXPECT_TRUE(hub.fade->ActiveSelf());
+  mapa.world.RunFor(3.1);
+  EXPECT_FALSE(hub.fade->ActiveSelf());
+}
+
+// A reference the scene forgets reads empty only when something needs it, perhaps much later.
+TEST(MapaNovoTest, TheSceneSetsEveryReferenceOfTheHub) {
+  Mapa mapa;
+  ASSERT_TRUE(mapa.world.LoadScene(kMapaNovo));  // not started: only the scene's own references
+  GameController* hub = mapa.world.FindObjectOfType<GameController>();
+  ASSERT_NE(hub, nullptr);
+  const GameController::PlayerComponentes& p = hub->playerComponentes;
+  struct Campo {
+    const char* nome;
+    bool posto;
+  };
+  const std::vector<Campo> campos = {
+      {"VidroSliderFL", bool(hub->slideVidroCarro.VidroSliderFL)},
+      {"VidroSliderFR", bool(hub->slideVidroCarro.VidroSliderFR)},
+      {"VidroSliderRL", bool(hub->slideVidroCarro.VidroSliderRL)},
+      {"VidroSliderRR", bool(hub->slideVidroCarro.VidroSliderRR)},
+      {"bntLona", bool(hub->bntsCarro.bntLona)},
+      {"bntTetoSolar", bool(hub->bntsCarro.bntTetoSolar)},
+      {"bntCapota", bool(hub->bntsCarro.bntCapota)},
+      {"slideAbrirPortaMala", bool(hub->slideAbrirPortaMala)},
+      {"cam", bool(hub->cam)},
+      {"fade", bool(hub->fade)},
+      {"canvasCarro", bool(hub->canvasCarro)},
+      {"cameraCarro", bool(hub->cameraCarro)},
+      {"BotaoSair", bool(hub->BotaoSair)},
+      {"fovCameraPause", bool(hub->fovCameraPause)},
+      {"vexoCam", bool(hub->vexoCam)},
+      {"gasolinaUI", bool(hub->gasolinaUI)},
+      {"girFlexObj", bool(hub->girFlexObj)},
+      {"audioListner", bool(p.audioListner)},
+      {"canvasPlayer", bool(p.canvasPlayer)},
+      {"gamePadPlayer", bool(p.gamePadPlayer)},
+      {"eventCF", bool(p.eventCF)},
+      {"cameraPersonagem", bool(p.cameraPersonagem)},
+      {"VisaoCam01", bool(p.VisaoCam01)},
+      {"VisaoCam02", bool(p.VisaoCam02)},
+      {"DanceButton", bool(p.DanceButton)},
+      {"bntEntrarCarro", bool(hub->auxCarro.bntEntrarCarro)},
+  };
+  for (const Campo& c : campos) EXPECT_TRUE(c.posto) << c.nome;
+
+  EXPECT_EQ(hub->cam->gameObject().tag, "MainCamera");
+  EXPECT_EQ(hub->cameraCarro.Get(), &hub->vexoCam->gameObject());
+  EXPECT_EQ(hub->gasolinaUI->type, engine::Image::Type::Filled);
+  for (const auto* visao : {&p.VisaoCam01, &p.VisaoCam02})
+    EXPECT_NE((*visao)->GetComponent<platform::OrbitFollowCamera>(), nullptr);
+  // The enter button shows only at a car's driver door.
+  EXPECT_FALSE(hub->auxCarro.bntEntrarCarro->gameObject().ActiveSelf());
+
+  // Each control the hub holds carries the binding of its own part: a swapped wire would move the
+  // wrong window.
+  struct Fio {
+    engine::Widget* widget;
+    const char* rotulo;
+    const char* arg;
+  };
+  const std::vector<Fio> fios = {
+      {hub->slideVidroCarro.VidroSliderFL.Get(), "Carro.RegularVidros", "1"},
+      {hub->slideVidroCarro.VidroSliderFR.Get(), "Carro.RegularVidros", "2"},
+      {hub->slideVidroCarro.VidroSliderRL.Get(), "Carro.RegularVidros", "3"},
+      {hub->slideVidroCarro.VidroSliderRR.Get(), "Carro.RegularVidros", "4"},
+      {hub->bntsCarro.bntLona.Get(), "Carro.AbrirFecharLona", ""},
+      {hub->bntsCarro.bntTetoSolar.Get(), "Carro.AbrirTetoSolar", ""},
+      {hub->bntsCarro.bntCapota.Get(), "Carro.AbrirCapota", ""},
+      {hub->slideAbrirPortaMala.Get(), "Carro.AbrirPortaMala", ""},
+      {hub->girFlexObj->GetComponent<engine::Button>(), "Carro.LigarGiroFlex", ""},
+      {p.DanceButton->GetComponent<engine::Button>(), "GameController.PlayerDanceOnOF", ""},
+  };
+  for (const Fio& f : fios) {
+    SCOPED_TRACE(f.rotulo + std::string(" ") + f.arg);
+    ASSERT_NE(f.widget, nullptr);
+    const engine::WidgetInfo info = engine::WidgetRegistry::Describe(*f.widget);
+    ASSERT_EQ(info.bindings.size(), 1u);
+    EXPECT_EQ(info.bindings.front().label, f.rotulo);
+    EXPECT_EQ(engine::BindingArgText(info.bindings.front().fixedArg), f.arg);
+  }
+
+  // The program lists the screens as the direct children of the top-level canvases.
+  const std::vector<const GameObject*> paineis = {p.canvasPlayer.Get(), p.gamePadPlayer.Get(), hub->canvasCarro.Get(),
+                                                  hub->fade.Get()};
+  for (const GameObject* painel : paineis) {
+    SCOPED_TRACE(painel->name);
+    const engine::Transform* pai = painel->transform().Parent();
+    ASSERT_NE(pai, nullptr);
+    EXPECT_NE(pai->gameObject().GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(pai->Parent(), nullptr);
+  }
+}
+
+// The in-car HUD shows while the player drives; the enter sequence switches it on.
+class ControlesDoCarroTest : public ::testing::Test {
+ protected:
+  ControlesDoCarroTest() : hub(mapa.Abrir()) { hub.canvasCarro->SetActive(true); }
+
+  Mapa mapa;
+  GameController& hub;
+};
+
+TEST_F(ControlesDoCarroTest, TheButtonsActOnTheCurrentCar) {
+  ASSERT_NE(Carro::Instance(), nullptr);
+  Carro& carro = *Carro::Instance();  // car 0 has every roof part
+  struct Caso {
+    const char* rotulo;
+    const char* arg;
+    std::function<bool(const Carro&)> feito;
+  };
+  const std::vector<Caso> casos = {
+      {"Carro.AbrirFecharPortas", "1", [](const Carro& c) { return c.portas.portaFL; }},
+      {"Carro.AbrirFecharPortas", "2", [](const Carro& c) { return c.portas.portaFR; }},
+      {"Carro.AbrirFecharPortas", "3", [](const Carro& c) { return c.portas.portaRL; }},
+      {"Carro.AbrirFecharPortas", "4", [](const Carro& c) { return c.portas.portaRR; }},
+      {"Carro.AbrirCapoCarro", "", [](const Carro& c) { return c.carro._abrirCapo; }},
+      {"Carro.LigarLimpadorVidro", "", [](const Carro& c) { return c.carro._ligarParabrisa; }},
+      {"Carro.AbrirFecharLona", "", [](const Carro& c) { return c.carro._abrirLona; }},
+      {"Carro.AbrirTetoSolar", "", [](const Carro& c) { return c.carro._abrirTetoSolar; }},
+      {"Carro.AbrirCapota", "", [](const Carro& c) { return c.carro._abrirCapota; }},
+      {"Carro.NeonCarro", "", [](const Carro& c) { return c.neonCarro.neonCarroLigado; }},
+      {"Carro.OscilarNeonCarro", "", [](const Carro& c) { return c.neonCarro.oscNeonCarro; }},
+      {"Carro.LedSomCarro", "", [](const Carro& c) { return c.sonsCarro.ledSomCarroLigado; }},
+      {"Carro.LedRGBOnOff", "", [](const Carro& c) { return c.sonsCarro.rgbLedSom; }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.rotulo + std::string(" ") + caso.arg);
+    ASSERT_FALSE(caso.feito(carro));
+    ASSERT_TRUE(Mapa::Tocar(caso.rotulo, caso.arg));
+    EXPECT_TRUE(caso.feito(carro));
+  }
+  // The driver door stands open: no getting in through it.
+  EXPECT_FALSE(hub.auxCarro.bntEntrarCarro->interactable);
+  ASSERT_TRUE(Mapa::Tocar("Carro.AbrirFecharPortas", "1"));
+  EXPECT_FALSE(carro.portas.portaFL);
+  EXPECT_TRUE(hub.auxCarro.bntEntrarCarro->interactable);
+}
+
+TEST_F(ControlesDoCarroTest, TheSlidersSendTheirPositions) {
+  ASSERT_NE(Carro::Instance(), nullptr);
+  Carro& carro = *Carro::Instance();
+  ASSERT_TRUE(Mapa::Deslizar("Carro.AbrirPortaMala", "", 0.8f));
+  EXPECT_EQ(carro.carro.portaMalaFloat, 0.8f);
+  EXPECT_TRUE(carro.carro.portaMalaAberto);
+
+  const char* vidros[] = {"vidroFL", "vidroFR", "vidroRL", "vidroRR"};
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    const float posicao = 0.1f * static_cast<float>(n);
+    ASSERT_TRUE(Mapa::Deslizar("Carro.RegularVidros", std::to_string(n), posicao));
+    EXPECT_EQ(carro.carro.animatorCarro->GetFloat(vidros[n - 1]), posicao);
+  }
+}
+
+TEST_F(ControlesDoCarroTest, WithoutACurrentCarTheControlsDoNothing) {
+  ASSERT_NE(Carro::Instance(), nullptr);
+  mapa.world.Destroy(&Carro::Instance()->gameObject());
+  mapa.world.FlushDestroyed();
+  ASSERT_EQ(Carro::Instance(), nullptr);
+  mapa.log.Clear();
+  int tocados = 0;
+  for (const engine::WidgetInfo& info : engine::WidgetRegistry::List()) {
+    engine::Widget* w = info.widget.Get();
+    if (!w || !w->gameObject().transform().IsChildOf(hub.canvasCarro->transform())) continue;
+    if (auto* slider = dynamic_cast<engine::Slider*>(w))
+      slider->SetValue(slider->MaxValue());
+    else
+      engine::UiEvents::Press(w->gameObject());
+    ++tocados;
+  }
+  EXPECT_GE(tocados, 19) << "every control of the HUD but the police light";
+  mapa.world.Step(kPasso);
+  EXPECT_EQ(mapa.log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST(MapaNovoTest, TheOnFootControlsReachTheHub) {
+  Mapa mapa;
+  GameController& hub = mapa.Abrir();
+  const GameController::PlayerComponentes& p = hub.playerComponentes;
+  ASSERT_TRUE(p.AnimPlayer);
+  ASSERT_TRUE(Mapa::Tocar("GameController.PlayerMudarCamera", "2"));
+  EXPECT_FALSE(p.VisaoCam01->ActiveSelf());
+  EXPECT_TRUE(p.VisaoCam02->ActiveSelf());
+  ASSERT_TRUE(Mapa::Tocar("GameController.PlayerMudarCamera", "1"));
+  EXPECT_TRUE(p.VisaoCam01->ActiveSelf());
+  ASSERT_TRUE(Mapa::Tocar("GameController.PlayerMudarDanca"));
+  EXPECT_TRUE(p.AnimPlayer->IsTriggerSet("dance"));
+  ASSERT_TRUE(Mapa::Tocar("GameController.PlayerDanceOnOF"));
+  EXPECT_TRUE(p.AnimPlayer->IsTriggerSet("danceOnOff"));
+}
+
+TEST(MapaNovoTest, TheClothesShopHidesTheBannerWhileItIsOpen) {
+  Mapa mapa;
+  GameController& hub = mapa.Abrir();
+  const game::AdmobAds* ads = mapa.world.FindObjectOfType<game::AdmobAds>();
+  ASSERT_NE(ads, nullptr);
+  ASSERT_EQ(ads->Banner(), game::AdmobAds::BannerState::Shown);
+  const game::LojaDeRoupa* loja = mapa.world.FindObjectOfType<game::LojaDeRoupa>();
+  EXPECT_EQ(loja, nullptr) << "the shop is closed at start";
+
+  ASSERT_TRUE(Mapa::Tocar("LojaDeRoupa.EntrarLojaRoupa"));
+  EXPECT_EQ(ads->Banner(), game::AdmobAds::BannerState::Hidden);
+  loja = mapa.world.FindObjectOfType<game::LojaDeRoupa>();
+  ASSERT_NE(loja, nullptr);
+  EXPECT_TRUE(loja->gameObject().ActiveSelf());
+  EXPECT_FALSE(hub.playerComponentes.canvasPlayer->ActiveSelf());
+  EXPECT_FALSE(hub.playerComponentes.gamePadPlayer->ActiveSelf());
+
+  ASSERT_TRUE(Mapa::Tocar("LojaDeRoupa.EscolherEstiloSkin", "2"));
+  ASSERT_TRUE(Mapa::Tocar("LojaDeRoupa.EscolherRoupaPersonagem", "5"));
+  ASSERT_NE(PersonagemController::Instance(), nullptr);
+  const PersonagemController& personagem = *PersonagemController::Instance();
+  EXPECT_EQ(personagem.personagem.numMeshSkinEscolhido, 2);
+  EXPECT_EQ(personagem.personagem.numRoupaEscolhida, 5);
+  EXPECT_EQ(personagem.personagem.personagemSkined->sharedMesh, "Personagem_Skin02");
+
+  mapa.world.RunFrames(10);
+  EXPECT_EQ(ads->Banner(), game::AdmobAds::BannerState::Hidden);
+  ASSERT_TRUE(Mapa::Tocar("LojaDeRoupa.SairLojaRoupa"));
+  EXPECT_EQ(ads->Banner(), game::AdmobAds::BannerState::Shown);
+  EXPECT_FALSE(loja->gameObject().ActiveSelf());
+  EXPECT_TRUE(hub.playerComponentes.canvasPlayer->ActiveSelf());
+  EXPECT_TRUE(hub.playerComponentes.gamePadPlayer->ActiveSelf());
+}
+
+// An ad wrapper that survives from an earlier scene (the menu's) serves the map: it brings none.
+TEST(MapaNovoTest, TheMapUsesTheAdWrapperOfAnEarlierScene) {
+  Mapa mapa;
+  game::AdmobAds* sobrevivente = game::AdmobAds::Instance();
+  mapa.Abrir();
+  EXPECT_EQ(mapa.world.FindObjectsOfType<game::AdmobAds>().size(), 1u);
+  EXPECT_EQ(game::AdmobAds::Instance(), sobrevivente);
+}
+
+}  // namespace
+}  // namespace content

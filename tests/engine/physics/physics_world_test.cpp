@@ -1,0 +1,321 @@
+#include "engine/physics/physics_world.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/collision.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace engine {
+namespace {
+
+constexpr float kStep = 0.02f;
+
+// Appends "<object> <callback> <other>" for every physics callback it gets.
+class Recorder final : public Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnTriggerEnter(Collider& o) override { Add("enter", o); }
+  void OnTriggerStay(Collider& o) override { Add("stay", o); }
+  void OnTriggerExit(Collider& o) override { Add("exit", o); }
+  void OnCollisionEnter(const Collision& c) override { Add("hit", *c.collider); }
+  void OnCollisionExit(const Collision& c) override { Add("unhit", *c.collider); }
+
+ private:
+  void Add(const char* what, Collider& o) { log->push_back(gameObject().name + " " + what + " " + o.gameObject().name); }
+};
+
+BoxCollider* MakeBox(World& world, const char* name, const Vector3& at, const Vector3& size) {
+  GameObject* go = world.CreateGameObject(name);
+  go->transform().SetPosition(at);
+  auto* box = go->AddComponent<BoxCollider>();
+  box->size = size;
+  return box;
+}
+
+BoxCollider* MakeGround(World& world) { return MakeBox(world, "Chao", {0, -0.5f, 0}, {40, 1, 40}); }
+
+Rigidbody* MakeBody(World& world, const char* name, const Vector3& at) {
+  BoxCollider* box = MakeBox(world, name, at, {1, 1, 1});
+  return box->gameObject().AddComponent<Rigidbody>();
+}
+
+TEST(PhysicsWorldTest, FallingBodiesComeToRestOnStaticGround) {
+  struct Case {
+    const char* name;
+    float height;
+    bool sphere;
+  };
+  for (const Case& c : std::vector<Case>{{"box from 1 m", 1, false}, {"box from 10 m", 10, false}, {"sphere from 5 m", 5, true}}) {
+    SCOPED_TRACE(c.name);
+    World world;
+    MakeGround(world);
+    GameObject* go = world.CreateGameObject("Caixa");
+    go->transform().SetPosition({0, c.height, 0});
+    if (c.sphere)
+      go->AddComponent<SphereCollider>();  // radius 0.5, like the box's half size
+    else
+      go->AddComponent<BoxCollider>();
+    auto* rb = go->AddComponent<Rigidbody>();
+    world.RunFor(4.0, 50.0f);
+    EXPECT_NEAR(go->transform().Position().y, 0.5f, 0.05f);
+    EXPECT_LT(rb->Velocity().Magnitude(), 0.05f);
+  }
+}
+
+TEST(PhysicsWorldTest, BodyFallsFreelyWithGravityAndWithoutWhenOff) {
+  World world;
+  Rigidbody* falling = MakeBody(world, "Cai", {0, 100, 0});
+  Rigidbody* floating = MakeBody(world, "Flutua", {5, 100, 0});
+  floating->useGravity = false;
+  world.RunFrames(50, 50.0f);  // 1 s
+  EXPECT_NEAR(falling->Velocity().y, -9.81f, 0.01f);
+  EXPECT_NEAR(falling->transform().Position().y, 100 - 0.5f * 9.81f, 0.15f);
+  EXPECT_FLOAT_EQ(floating->transform().Position().y, 100);
+}
+
+TEST(PhysicsWorldTest, ForcesImpulsesAndKinematicMoves) {
+  World world;
+  Rigidbody* pushed = MakeBody(world, "Empurrado", {0, 0, 0});
+  pushed->useGravity = false;
+  pushed->mass = 2;
+  pushed->AddForce({4, 0, 0}, ForceMode::Impulse);  // 2 m/s at once
+  EXPECT_FLOAT_EQ(pushed->Velocity().x, 2);
+  Rigidbody* kin = MakeBody(world, "Plataforma", {0, 10, 0});
+  kin->isKinematic = true;
+  kin->MovePosition({1, 10, 0});
+  world.Step(kStep);
+  EXPECT_EQ(kin->transform().Position(), Vector3(1, 10, 0));
+  EXPECT_NEAR(kin->Velocity().x, 50, 1e-3f);
+  world.RunFrames(49, 50.0f);
+  EXPECT_NEAR(pushed->transform().Position().x, 2, 0.05f);
+  EXPECT_EQ(kin->transform().Position(), Vector3(1, 10, 0));  // kinematic: gravity has no hold on it
+}
+
+TEST(PhysicsWorldTest, BodiesJoinAndLeaveWithTheirObjects) {
+  World world;
+  PhysicsWorld& physics = world.GetSystem<PhysicsWorld>();
+  MakeGround(world);
+  Rigidbody* rb = MakeBody(world, "Caixa", {0, 3, 0});
+  EXPECT_EQ(physics.BodyCount(), 2u);
+  rb->gameObject().SetActive(false);
+  EXPECT_EQ(physics.BodyCount(), 1u);
+  world.RunFrames(10, 50.0f);
+  EXPECT_EQ(rb->transform().Position().y, 3);  // inactive: not simulated
+  rb->gameObject().SetActive(true);
+  world.Destroy(&rb->gameObject());
+  world.FlushDestroyed();
+  EXPECT_EQ(physics.BodyCount(), 1u);
+}
+
+// A kinematic ball driven across a static trigger box, one fixed step per frame.
+struct TriggerScene {
+  TriggerScene() {
+    zone = MakeBox(world, "Zona", {0, 0, 0}, {2, 2, 2});
+    zone->isTrigger = true;
+    zone->gameObject().AddComponent<Recorder>()->log = &log;
+    ball = world.CreateGameObject("Bola");
+    ball->transform().SetPosition({-3, 0, 0});
+    ball->AddComponent<SphereCollider>()->radius = 0.25f;
+    body = ball->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    ball->AddComponent<Recorder>()->log = &log;
+  }
+  void MoveTo(float x) {
+    body->MovePosition({x, 0, 0});
+    world.Step(kStep);
+  }
+  int Count(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
+
+  World world;
+  std::vector<std::string> log;
+  BoxCollider* zone = nullptr;
+  GameObject* ball = nullptr;
+  Rigidbody* body = nullptr;
+};
+
+TEST(TriggerTest, EnterThenStayEveryStepThenExitOnBothSides) {
+  TriggerScene t;
+  for (float x = -3; x <= 3.01f; x += 0.5f) t.MoveTo(x);  // inside for x in [-1, 1]: 5 steps
+  const std::vector<std::string> first = {"Zona enter Bola", "Bola enter Zona"};
+  ASSERT_GE(t.log.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(t.log.begin(), t.log.begin() + 2), first);
+  EXPECT_EQ(t.Count("Zona enter Bola"), 1);
+  EXPECT_EQ(t.Count("Bola enter Zona"), 1);
+  EXPECT_EQ(t.Count("Zona stay Bola"), 4);
+  EXPECT_EQ(t.Count("Bola stay Zona"), 4);
+  EXPECT_EQ(t.Count("Zona exit Bola"), 1);
+  EXPECT_EQ(t.log.back(), "Bola exit Zona");
+  EXPECT_EQ(t.log.size(), 12u);
+}
+
+TEST(TriggerTest, LeavingSilentlyAndComingBackEntersAgain) {
+  struct Case {
+    const char* name;
+    void (*leave)(TriggerScene&);
+    void (*back)(TriggerScene&);
+  };
+  const std::vector<Case> cases = {
+      {"ball collider disabled", [](TriggerScene& t) { t.ball->GetComponent<SphereCollider>()->SetEnabled(false); },
+       [](TriggerScene& t) { t.ball->GetComponent<SphereCollider>()->SetEnabled(true); }},
+      {"zone collider disabled", [](TriggerScene& t) { t.zone->SetEnabled(false); },
+       [](TriggerScene& t) { t.zone->SetEnabled(true); }},
+      {"ball deactivated", [](TriggerScene& t) { t.ball->SetActive(false); },
+       [](TriggerScene& t) { t.ball->SetActive(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TriggerScene t;
+    t.MoveTo(0);
+    t.MoveTo(0);
+    ASSERT_EQ(t.Count("Bola enter Zona"), 1);
+    c.leave(t);
+    t.MoveTo(0);
+    t.MoveTo(0);
+    EXPECT_EQ(t.Count("Bola exit Zona") + t.Count("Zona exit Bola"), 0);
+    c.back(t);
+    t.MoveTo(0);
+    EXPECT_EQ(t.Count("Bola enter Zona"), 2);
+    EXPECT_EQ(t.Count("Zona enter Bola"), 2);
+    t.MoveTo(5);
+    EXPECT_EQ(t.Count("Bola exit Zona"), 1);
+  }
+}
+
+TEST(TriggerTest, HandlerThatDestroysTheOtherObjectIsSafe) {
+  class Destroyer final : public Component {
+   public:
+    void OnTriggerEnter(Collider& o) override { World::Current().DestroyImmediate(&o.gameObject()); }
+  };
+  TriggerScene t;
+  t.zone->gameObject().AddComponent<Destroyer>();
+  t.MoveTo(0);
+  EXPECT_EQ(t.Count("Zona enter Bola"), 1);
+  EXPECT_EQ(t.Count("Bola enter Zona"), 0);  // gone before its turn
+  t.MoveTo(0);
+  EXPECT_EQ(t.log.size(), 1u);
+}
+
+TEST(PhysicsWorldTest, CollisionEnterAndExitReachBothObjects) {
+  World world;
+  std::vector<std::string> log;
+  MakeGround(world)->gameObject().AddComponent<Recorder>()->log = &log;
+  Rigidbody* rb = MakeBody(world, "Caixa", {0, 1, 0});
+  rb->gameObject().AddComponent<Recorder>()->log = &log;
+  world.RunFrames(50, 50.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"Chao hit Caixa", "Caixa hit Chao"}));
+  rb->SetVelocity({0, 8, 0});
+  world.RunFrames(10, 50.0f);
+  EXPECT_EQ(log.size(), 4u);
+  EXPECT_EQ(log.back(), "Caixa unhit Chao");
+}
+
+TEST(PhysicsWorldTest, RaycastFollowsLayerMasksAndSkipsTriggers) {
+  World world;
+  MakeBox(world, "Parede", {0, 0, 10}, {4, 4, 1})->gameObject().layer = 8;
+  MakeBox(world, "Perto", {0, 0, 5}, {4, 4, 1})->gameObject().layer = 9;
+  MakeBox(world, "Gatilho", {0, 0, 2}, {4, 4, 1})->isTrigger = true;
+  struct Case {
+    const char* name;
+    int mask;
+    bool triggers;
+    float maxDistance;
+    const char* expected;  // null: no hit
+    float distance;
+  };
+  const std::vector<Case> cases = {
+      {"everything but triggers", ~0, false, 100, "Perto", 4.5f},
+      {"triggers asked for", ~0, true, 100, "Gatilho", 1.5f},
+      {"only layer 8", 1 << 8, false, 100, "Parede", 9.5f},
+      {"layer 8 out of reach", 1 << 8, false, 9, nullptr, 0},
+      {"no layer", 0, true, 100, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RaycastHit hit;
+    const bool got = Physics::Raycast({0, 0, 0}, {0, 0, 1}, c.maxDistance, hit, c.mask, c.triggers);
+    ASSERT_EQ(got, c.expected != nullptr);
+    if (!got) continue;
+    EXPECT_EQ(hit.collider->gameObject().name, c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_NEAR(hit.point.z, c.distance, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
+  }
+}
+
+TEST(PhysicsWorldTest, SphereCastAndOverlapSphere) {
+  World world;
+  MakeBox(world, "Parede", {0, 0, 10}, {4, 4, 1});
+  MakeBox(world, "Lado", {3, 0, 0}, {1, 1, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 1.0f, {0, 0, 1}, hit, 100));
+  EXPECT_EQ(hit.collider->gameObject().name, "Parede");
+  EXPECT_NEAR(hit.distance, 8.5f, 0.02f);  // the sphere's front touches the face at z = 9.5
+  std::vector<Collider*> near = Physics::OverlapSphere({0, 0, 0}, 2.6f);
+  ASSERT_EQ(near.size(), 1u);
+  EXPECT_EQ(near[0]->gameObject().name, "Lado");
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 2.4f).empty());
+}
+
+TEST(PhysicsWorldTest, StaticColliderMovedByCodeIsFoundWhereItNowIs) {
+  World world;
+  BoxCollider* wall = MakeBox(world, "Parede", {0, 0, 10}, {4, 4, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+  wall->transform().SetPosition({0, 0, 20});
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
+  EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
+}
+
+// Hash of every pose after each step of a 10 s scene, built fresh each time.
+std::vector<std::uint64_t> RunScene() {
+  World world;
+  MakeGround(world);
+  std::vector<Rigidbody*> bodies;
+  for (int i = 0; i < 6; ++i) {
+    Rigidbody* rb = MakeBody(world, "Caixa", {0.3f * static_cast<float>(i % 2), 1.0f + 1.2f * static_cast<float>(i), 0.2f * static_cast<float>(i)});
+    rb->transform().SetEulerAngles({10.0f * static_cast<float>(i), 25, 0});
+    bodies.push_back(rb);
+  }
+  GameObject* ball = world.CreateGameObject("Bola");
+  ball->transform().SetPosition({-5, 0.5f, 0});
+  ball->AddComponent<SphereCollider>();
+  Rigidbody* rolling = ball->AddComponent<Rigidbody>();
+  rolling->SetVelocity({6, 0, 0.3f});
+  bodies.push_back(rolling);
+  std::vector<std::uint64_t> hashes;
+  for (int step = 0; step < 500; ++step) {
+    bodies[0]->AddForceAtPosition({0, 0, 3}, bodies[0]->transform().Position() + Vector3(0.5f, 0.5f, 0));
+    world.Step(kStep);
+    std::uint64_t h = 1469598103934665603ull;
+    for (Rigidbody* rb : bodies) {
+      const Vector3 p = rb->transform().Position();
+      const Quaternion q = rb->transform().Rotation();
+      for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+      }
+    }
+    hashes.push_back(h);
+  }
+  return hashes;
+}
+
+TEST(PhysicsWorldTest, SameSceneGivesTheSamePosesAtEveryStep) {
+  const std::vector<std::uint64_t> first = RunScene();
+  const std::vector<std::uint64_t> second = RunScene();
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "step " << i;
+}
+
+}  // namespace
+}  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +122,7 @@ struct PhysicsWorld::Impl {
   std::uint64_t nextId = 1;
   bool dirty = true;
   std::map<PairKey, PairState> pairs;  // overlapping at the last step
+  std::vector<std::pair<const void*, std::function<void(float)>>> preSteps;
 
   ~Impl() {
     for (auto& b : bodies) Detach(*b);
@@ -589,12 +591,18 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
   int mask;
   bool triggers;
   const Collider* ignore;
+  const Rigidbody* ignoreBody;
   Collider* collider = nullptr;
   btVector3 normal;
-  RayCallback(int m, bool t, const Collider* i) : mask(m), triggers(t), ignore(i) {}
+  RayCallback(int m, bool t, const Collider* i, const Rigidbody* ib) : mask(m), triggers(t), ignore(i), ignoreBody(ib) {
+    // The default ray-versus-convex test is approximate: on a box hundreds of metres across (a
+    // road) it misses or lands centimetres off, which wheels standing on the road cannot take.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     Collider* c = ColliderOf(r.m_collisionObject, r.m_localShapeInfo);
-    if (!Accept(c, mask, triggers) || c == ignore || r.m_hitFraction >= m_closestHitFraction)
+    if (!Accept(c, mask, triggers) || c == ignore || r.m_hitFraction >= m_closestHitFraction ||
+        (ignoreBody && c->AttachedRigidbody() == ignoreBody))
       return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
@@ -699,11 +707,25 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 void PhysicsWorld::Step(float seconds) {
   if (seconds <= 0) return;
   impl_->world.setGravity(ToBt(gravity));
+  // By index: a call may remove itself or others; one added now runs from the next step.
+  for (std::size_t i = 0, n = impl_->preSteps.size(); i < n && i < impl_->preSteps.size(); ++i) {
+    std::function<void(float)> call = impl_->preSteps[i].second;
+    if (call) call(seconds);
+  }
   impl_->BeforeStep(seconds, gravity);
   // No substeps: one Bullet step per fixed step whatever the frame rate.
   impl_->world.stepSimulation(seconds, 0, seconds);
   impl_->AfterStep();
   Impl::Deliver(impl_->Events());
+}
+
+void PhysicsWorld::AddPreStep(const void* owner, std::function<void(float)> call) {
+  RemovePreStep(owner);
+  impl_->preSteps.emplace_back(owner, std::move(call));
+}
+
+void PhysicsWorld::RemovePreStep(const void* owner) {
+  std::erase_if(impl_->preSteps, [&](const auto& entry) { return entry.first == owner; });
 }
 
 std::size_t PhysicsWorld::BodyCount() {
@@ -712,13 +734,14 @@ std::size_t PhysicsWorld::BodyCount() {
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
-                           int layerMask, bool hitTriggers, const Collider* ignore) {
+                           int layerMask, bool hitTriggers, const Collider* ignore,
+                           const Rigidbody* ignoreBody) {
   const Vector3 dir = direction.Normalized();
   if (dir == Vector3() || !(maxDistance > 0)) return false;
   impl_->PrepareQuery();
   const float length = std::isfinite(maxDistance) ? maxDistance : 1e6f;
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-  RayCallback cb(layerMask, hitTriggers, ignore);
+  RayCallback cb(layerMask, hitTriggers, ignore, ignoreBody);
   impl_->world.rayTest(from, to, cb);
   if (!cb.collider) return false;
   hit.distance = static_cast<float>(cb.m_closestHitFraction) * length;

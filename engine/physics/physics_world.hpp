@@ -10,6 +10,7 @@
 // A collider that is disabled, deactivated or destroyed leaves its pairs silently.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,11 @@ class PhysicsWorld final : public WorldSystem {
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
 
+  // Calls made at each fixed step before the simulation steps, in the order they were added, so
+  // the forces they add act in that step (wheel suspension). `owner` is the key that removes one.
+  void AddPreStep(const void* owner, std::function<void(float seconds)> call);
+  void RemovePreStep(const void* owner);
+
   // One fixed step of `seconds` (the physics hook calls it with the fixed step).
   void Step(float seconds);
   // Bodies in the Bullet world (after the joins and leaves so far).
@@ -49,7 +55,8 @@ class PhysicsWorld final : public WorldSystem {
 
   // Layer masks have bit `layer` set for each layer they take. Triggers are skipped unless asked.
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
-               int layerMask, bool hitTriggers, const Collider* ignore = nullptr);
+               int layerMask, bool hitTriggers, const Collider* ignore = nullptr,
+               const Rigidbody* ignoreBody = nullptr);
   bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                   RaycastHit& hit, int layerMask, bool hitTriggers);
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask, bool hitTriggers);

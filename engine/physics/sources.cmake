@@ -4,4 +4,5 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/physics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/physics_world.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rigidbody.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wheel_physics.cpp
 )

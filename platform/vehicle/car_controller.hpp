@@ -1,12 +1,17 @@
 #pragma once
 // The vehicle-physics package's controller of one drivable car, as far as the game uses it:
 // the control flag, the four wheels, the drive type, the head lights, the speed and the fuel
-// tank. An enabled controller is in the VehicleSceneManager's list of vehicles.
+// tank, and the driving itself: a Rigidbody on the car's object carried by the four raycast
+// wheels, an engine with an automatic gearbox, throttle, brake and reverse from the "Vertical"
+// axis and steering from "Horizontal". An enabled controller is in the VehicleSceneManager's list
+// of vehicles.
 
+#include <array>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/light.hpp"
 #include "platform/vehicle/wheel_collider.hpp"
 
@@ -33,16 +38,46 @@ class CarController : public engine::Component {
   std::vector<engine::Ref<engine::Light>> headLights;
   engine::Color headlightsColor = engine::Color::White();
 
-  // What the package reports of the car's motion and tank (the driving physics that moves them
-  // comes later).
+  // What the package reports of the car's motion and tank.
   float speed = 0.0f;             // km/h, never negative: a car reversing reads its speed too
-  float fuelTank = 0.0f;          // litres in the tank
+  float fuelTank = 0.0f;          // litres in the tank; empty, the engine gives no drive
   float fuelTankCapacity = 0.0f;  // litres the tank holds
   bool engineRunning = false;
+  int direction = 1;              // 1 in a forward gear, -1 in reverse
+  int currentGear = 0;            // index into gearRatios (forward gears)
+  float engineRPM = 0.0f;
+
+  // Tuning. Read at every fixed step; the body's mass and centre of mass when it is made.
+  float mass = 1200.0f;                              // kg
+  engine::Vector3 centerOfMass{0.0f, -0.35f, 0.0f};  // local, kept low so the car does not roll over
+  float maxEngineTorque = 220.0f;                    // N*m at the crank
+  float minEngineRPM = 800.0f;
+  float maxEngineRPM = 7000.0f;  // the limiter: no torque above it
+  std::array<float, 6> gearRatios{3.2f, 2.1f, 1.5f, 1.15f, 0.92f, 0.75f};
+  float reverseRatio = 3.0f;
+  float finalDrive = 3.7f;
+  float drivetrainEfficiency = 0.85f;
+  float gearShiftUpRPM = 6300.0f;
+  float gearShiftDownRPM = 3000.0f;
+  float brakeTorque = 1500.0f;      // N*m per wheel at a full brake
+  float maxSteerAngle = 35.0f;      // degrees, front wheels
+  float fuelConsumption = 0.01f;    // litres per second at full throttle
+  float biasedFrontShare = 0.4f;    // share of the drive on the front axle for BIASED
+  float airDragCoefficient = 0.4f;  // N per (m/s)^2
+
+  void StartEngine();
+  void KillEngine();
 
   // Joins the vehicle list when enabled, leaves it when disabled (destruction disables first).
   void OnEnable() override;
   void OnDisable() override;
+  // The body the wheels carry: the Rigidbody on this object, made with mass and centerOfMass when
+  // there is none. Not made on its own, so a car placed as scenery stays where it was put.
+  engine::Rigidbody* EnsureBody();
+  void FixedUpdate() override;
+
+ private:
+  void Drive(float throttle, float brake, float steer);
 };
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #pragma once
 // One wheel of the vehicle-physics package: its size and suspension as the car's setters leave
-// them. (The raycast suspension and the driving forces come with the driving physics.)
+// them, and the engine's raycast wheel that carries the car on them. The wheel hangs from this
+// object and joins the nearest Rigidbody above it at its first fixed step.
 
 #include "engine/core/component.hpp"
+#include "engine/physics/wheel_physics.hpp"
 
 namespace platform {
 
@@ -11,6 +13,13 @@ class WheelCollider final : public engine::Component {
   float radius = 0.34f;              // metres
   float suspensionDistance = 0.2f;   // metres of travel
   float camber = 0.0f;               // degrees, negative leans the top inwards
+
+  // Spring, damper, torques and steering are set here; radius and travel are copied from the
+  // fields above at every fixed step.
+  engine::WheelPhysics wheel;
+
+  void FixedUpdate() override;
+  void OnDisable() override;
 };
 
 }  // namespace platform

@@ -2,3 +2,9 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/personagem_controller_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loja_de_roupa_test.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/character_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/player_input_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/player_controller_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/spring_arm_test.cpp
+)

@@ -16,6 +16,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/lens_flare.hpp"
 #include "engine/render/light.hpp"
@@ -27,6 +29,7 @@
 #include "game/car/carros_skin_itens.hpp"
 #include "game/car/eventos_carro_animacao.hpp"
 #include "game/car/lens_flare_giro_flex.hpp"
+#include "game/play/entrar_sair_carro.hpp"
 #include "platform/shadow/blob_shadow.hpp"
 #include "platform/vehicle/car_controller.hpp"
 #include "platform/vehicle/wheel_collider.hpp"
@@ -46,6 +49,8 @@ using WheelType = platform::CarController::WheelType;
 constexpr int kLayerCarro = 8;  // every object of a car
 constexpr int kQtdSkins = 3;    // the menu shows three skin buttons for three textures
 constexpr int kTamanhoSkin = 1024;
+constexpr float kCapacidadeTanque = 60.0f;  // litres
+constexpr float kTanqueInicial = 50.0f;     // litres in the tank of a new car
 
 // What sets one car apart; everything else is built the same way for every car.
 struct DescricaoCarro {
@@ -278,6 +283,10 @@ class MontadorCarro {
     // The controller first: the car takes it from its own object when it wakes.
     controle_ = raiz.AddComponent<platform::CarController>();
     controle_->wheelTypeChoise = d_.tracao;
+    controle_->fuelTankCapacity = kCapacidadeTanque;
+    controle_->fuelTank = kTanqueInicial;
+    // The wheels and every collider below the root join this body.
+    controle_->EnsureBody();
     carro_ = raiz.AddComponent<game::Carro>();
     carro_->carro.idCarro = idCarro_;
     carro_->carro.carroMenu = false;
@@ -321,6 +330,9 @@ class MontadorCarro {
 
     GameObject& colisor = Filho(raiz, "ColisorCarro", {0, 0.7f, 0});
     colisor.tag = "ColisorCarro";
+    // From bumper to bumper and from above the wheels' rest to the roof, so the wheels alone touch
+    // the road.
+    colisor.AddComponent<engine::BoxCollider>()->size = Vector3(d_.bitola, 1.0f, d_.entreEixos + 1.6f);
     GameObject& interagir = Filho(raiz, "CarroInteragir", {0, 0.7f, 0});
     interagir.tag = "CarroInteragir";
 
@@ -505,6 +517,13 @@ class MontadorCarro {
     carro_->player.posPlayerDentro = &banco.transform();
     GameObject& fora = Filho(raiz, "PosPlayerFora", {-Lado() - 0.6f, 0, 0.2f});
     carro_->player.posPlayerFora = &fora.transform();
+
+    // The driver-door zone: the character standing in it may get in.
+    GameObject& zona = Filho(raiz, "ZonaPortaMotorista", {-Lado() - 0.6f, 0.9f, 0.2f});
+    auto* gatilho = zona.AddComponent<engine::BoxCollider>();
+    gatilho->isTrigger = true;
+    gatilho->size = Vector3(1.2f, 1.8f, 1.4f);
+    zona.AddComponent<game::EntrarSairCarro>();
 
     struct Ponto {
       const char* nome;

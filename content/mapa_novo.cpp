@@ -12,7 +12,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "game/character/player_camera.hpp"
+#include "game/character/spring_arm.hpp"
 #include "game/frontend/admob_ads.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/play/ordem_cena_jogo.hpp"
@@ -36,6 +39,23 @@ constexpr Vector3 kSpawnPersonagem{0, 0, -3};
 constexpr Vector3 kSpawnCarro{3.5f, 0, 0};
 constexpr float kGuinadaCarro = 90.0f;  // degrees about the vertical axis: across the road
 
+// The ground and what stands on it are Default; zones are Ignore Raycast, so neither the camera
+// boom nor the wheels ever stop on one.
+constexpr int kLayerCenario = 0;
+constexpr int kLayerZonas = 2;
+constexpr float kBracoCamera = 4.0f;  // metres from the character's head back to the camera
+constexpr float kLadoChao = 500.0f;  // metres; the ground's top is at y = 0
+
+engine::BoxCollider& Colisor(GameObject& go, Vector3 tamanho, bool gatilho = false) {
+  go.layer = gatilho ? kLayerZonas : kLayerCenario;
+  auto* colisor = go.AddComponent<engine::BoxCollider>();
+  colisor->size = tamanho;
+  colisor->isTrigger = gatilho;
+  // The objects stand on the ground at their origin.
+  colisor->center = Vector3(0, tamanho.y / 2, 0);
+  return *colisor;
+}
+
 GameObject& Novo(engine::World& world, std::string nome, GameObject* pai = nullptr, Vector3 posicao = {},
                  float guinada = 0.0f) {
   GameObject* go = world.CreateGameObject(std::move(nome), pai ? &pai->transform() : nullptr);
@@ -44,31 +64,34 @@ GameObject& Novo(engine::World& world, std::string nome, GameObject* pai = nullp
   return *go;
 }
 
-engine::Camera& NovaCamera(engine::World& world, std::string nome, Vector3 posicao) {
-  GameObject& go = Novo(world, std::move(nome), nullptr, posicao);
+engine::Camera& NovaCamera(engine::World& world, std::string nome, Vector3 posicao, GameObject* pai = nullptr) {
+  GameObject& go = Novo(world, std::move(nome), pai, posicao);
   go.tag = "MainCamera";
   return *go.AddComponent<engine::Camera>();
 }
 
-// The objects the map is made of, by name. Their colliders come with the physics.
+// The objects the map is made of, by name, with the box they fill (metres, before the turn).
 struct Obstaculo {
   const char* nome;
   Vector3 posicao;
   float guinada;
+  Vector3 tamanho;
 };
 constexpr std::array<Obstaculo, 7> kObstaculos = {{
-    {"PostoGasolina", {40, 0, 60}, 0},
-    {"Muro", {-40, 0, 0}, 90},
-    {"Poste01", {8, 0, 10}, 0},
-    {"Poste02", {8, 0, 40}, 0},
-    {"Poste03", {-8, 0, 70}, 0},
-    {"Arvore01", {15, 0, -12}, 0},
-    {"Arvore02", {-14, 0, 35}, 0},
+    {"PostoGasolina", {40, 0, 60}, 0, {12, 5, 8}},
+    {"Muro", {-40, 0, 0}, 90, {60, 2.5f, 0.4f}},
+    {"Poste01", {8, 0, 10}, 0, {0.3f, 7, 0.3f}},
+    {"Poste02", {8, 0, 40}, 0, {0.3f, 7, 0.3f}},
+    {"Poste03", {-8, 0, 70}, 0, {0.3f, 7, 0.3f}},
+    {"Arvore01", {15, 0, -12}, 0, {0.6f, 6, 0.6f}},
+    {"Arvore02", {-14, 0, 35}, 0, {0.6f, 6, 0.6f}},
 }};
 
 void MontarMapa(engine::World& world) {
-  Novo(world, "Chao").transform().localScale = {500, 1, 500};
-  for (const Obstaculo& o : kObstaculos) Novo(world, o.nome, nullptr, o.posicao, o.guinada);
+  // One metre thick, its top at y = 0.
+  GameObject& chao = Novo(world, "Chao", nullptr, {0, -1, 0});
+  Colisor(chao, {kLadoChao, 1, kLadoChao});
+  for (const Obstaculo& o : kObstaculos) Colisor(Novo(world, o.nome, nullptr, o.posicao, o.guinada), o.tamanho);
 
   // The gate zone hands the gate's animator to the hub and runs it only while the car or the player
   // is inside; the zone sits under the gate.
@@ -77,7 +100,7 @@ void MontarMapa(engine::World& world) {
   auto* animator = portao.AddComponent<engine::Animator>();
   animator->AddParameter("AbrirFechar", engine::AnimatorParameterType::Trigger);
   animator->SetEnabled(false);
-  Novo(world, "ZonaPortao", &portao, {0, 0, 3});
+  Colisor(Novo(world, "ZonaPortao", &portao, {0, 0, 3}), {8, 3, 6}, true);
 }
 
 // The spawner's points; the car's is turned about the vertical axis only.
@@ -96,7 +119,21 @@ void MontarHub(engine::World& world) {
 
   // On foot the character camera is the one the game looks through; the car camera takes over in
   // the car.
-  engine::Camera& camera = NovaCamera(world, "Main Camera", {0, 2, -9});
+  // It hangs from the walking character's rig: rig (yaw) -> pivot at head height (pitch, boom)
+  // -> socket the boom slides back to where obstacles leave room. The character finds the rig.
+  GameObject& rig = Novo(world, "RigPersonagem", nullptr, kSpawnPersonagem);
+  GameObject& pivot = Novo(world, "PivotPersonagem", &rig, {0, 1.6f, 0});
+  GameObject& socket = Novo(world, "SocketCamera", &pivot, {0, 0, -kBracoCamera});
+  engine::Camera& camera = NovaCamera(world, "Main Camera", {}, &socket);
+  auto* playerCamera = rig.AddComponent<game::NaltoCharacter::PlayerCamera>();
+  playerCamera->Rig = &rig.transform();
+  playerCamera->Pivot = &pivot.transform();
+  playerCamera->Camera = &camera;
+  auto* braco = pivot.AddComponent<game::NaltoCharacter::SpringArm>();
+  braco->TargetLength = kBracoCamera;
+  braco->CollisionSocket = &socket.transform();
+  braco->CollisionMask = 1 << kLayerCenario;
+  braco->Camera = &camera;
   hub->cam = &camera;
   p.cameraPersonagem = &camera.gameObject();
   engine::Camera& cameraCarro = NovaCamera(world, "CameraCarro", kSpawnCarro + Vector3(0, 2.5f, -6));

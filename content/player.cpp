@@ -10,10 +10,16 @@
 #include "engine/animation/two_bone_ik_constraint.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/character_controller.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "game/character/character.hpp"
+#include "game/character/character_animator.hpp"
 #include "game/character/personagem_controller.hpp"
+#include "game/character/player_camera.hpp"
+#include "game/character/player_controller.hpp"
+#include "game/character/player_input.hpp"
 #include "platform/shadow/blob_shadow.hpp"
 
 namespace content {
@@ -29,6 +35,9 @@ using Personagem = game::PersonagemController;
 constexpr int kQtdSkins = 4;   // body meshes 0..3
 constexpr int kQtdRoupas = 7;  // clothes 0..6 per skin
 constexpr int kTamanhoRoupa = 1024;
+constexpr int kLayerPlayer = 9;  // the character's capsule; the camera boom does not stop on it
+constexpr float kAlturaCapsula = 1.8f;  // metres, feet to head
+constexpr float kRaioCapsula = 0.3f;
 
 // The animator's parameters: the movement's speeds and ground contact, the dance, the enter and
 // exit clips, and the head the car camera hides in its first-person view.
@@ -97,6 +106,21 @@ GameObject& Filho(engine::World& world, GameObject& pai, std::string nome, Vecto
   return *go;
 }
 
+// The walking: the capsule, standing on the root's origin, the character and its input, and the
+// controller on the camera rig the play map holds (the first one in the world).
+void Andar(engine::World& world, GameObject& raiz) {
+  raiz.layer = kLayerPlayer;
+  auto* capsula = raiz.AddComponent<engine::CharacterController>();
+  capsula->height = kAlturaCapsula;
+  capsula->radius = kRaioCapsula;
+  capsula->center = Vector3(0, kAlturaCapsula / 2, 0);
+  raiz.AddComponent<game::NaltoCharacter::PlayerInput>();
+  auto* controle = raiz.AddComponent<game::NaltoCharacter::PlayerController>();
+  controle->PlayerCamera = world.FindObjectOfType<game::NaltoCharacter::PlayerCamera>();
+  raiz.AddComponent<game::NaltoCharacter::CharacterAnimator>();
+  raiz.AddComponent<game::NaltoCharacter::Character>();
+}
+
 void Montar(engine::World& world, const AssetsPersonagem& a, GameObject& raiz) {
   // The door zones and the scene's zones know the character by this tag.
   raiz.tag = "Player";
@@ -104,6 +128,7 @@ void Montar(engine::World& world, const AssetsPersonagem& a, GameObject& raiz) {
   auto* animator = raiz.AddComponent<engine::Animator>();
   for (const auto& [nome, tipo] : kParametros) animator->AddParameter(nome, tipo);
   controller->personagem.player = &raiz;
+  Andar(world, raiz);
 
   GameObject& corpo = Filho(world, raiz, "Corpo");
   auto* malha = corpo.AddComponent<engine::SkinnedMeshRenderer>();

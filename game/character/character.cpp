@@ -5,6 +5,7 @@
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/car/carro.hpp"
 #include "game/character/character_animator.hpp"
 #include "game/character/controller.hpp"
 #include "game/character/math_extensions.hpp"
@@ -123,6 +124,41 @@ void Character::OnTriggerEnter(engine::Collider& other) {
 
 void Character::OnTriggerExit(engine::Collider& other) {
   if (other.gameObject().name == kPosPlayerFora) dancecontrol = true;
+}
+
+bool Character::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
+  static const engine::MessageTable<Character> tabela = engine::MessageTable<Character>()
+                                                            .On("SETENTER", &Character::SETENTER)
+                                                            .On("Entrar", &Character::Entrar)
+                                                            .On("SETEXIT", &Character::SETEXIT)
+                                                            .On("Sair", &Character::Sair)
+                                                            .On("AbrirPortaL", &Character::AbrirPortaL)
+                                                            .On("FecharPortaL", &Character::FecharPortaL);
+  return tabela.Dispatch(*this, name, arg);
+}
+
+void Character::SETENTER() {
+  if (GameController* hub = GameController::Instance()) hub->SetEntrar();
+}
+
+void Character::Entrar() {
+  if (GameController* hub = GameController::Instance()) hub->DentroCarro();
+}
+
+void Character::SETEXIT() {
+  if (GameController* hub = GameController::Instance()) hub->SetSair();
+}
+
+void Character::Sair() {
+  if (GameController* hub = GameController::Instance()) hub->ForaCarro();
+}
+
+void Character::AbrirPortaL() {
+  if (Carro* atual = Carro::Instance()) atual->AbrirFecharPortaL(true);
+}
+
+void Character::FecharPortaL() {
+  if (Carro* atual = Carro::Instance()) atual->AbrirFecharPortaL(false);
 }
 
 }  // namespace game::NaltoCharacter

@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/message.hpp"
 #include "engine/physics/character_controller.hpp"
 
 namespace game::NaltoCharacter {
@@ -72,6 +73,16 @@ class Character final : public engine::Component {
   void SetControlRotation(const engine::Vector2& v);
   // Bound by the scene to the dance toggle.
   void SetDance(bool dance) { DanceOff = dance; }
+
+  // The enter and exit clips' events by name: SETENTER, Entrar, SETEXIT and Sair drive the hub's
+  // steps, AbrirPortaL and FecharPortaL the current car's driver door.
+  bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
+  void SETENTER();
+  void Entrar();
+  void SETEXIT();
+  void Sair();
+  void AbrirPortaL();
+  void FecharPortaL();
 
   bool IsGrounded() const { return _isGrounded; }
   engine::Vector3 Velocity() const;

@@ -10,4 +10,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/player_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/player_camera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spring_arm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/eventos_animacao_player.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ik_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/eventos_cena_personagem.cpp
 )

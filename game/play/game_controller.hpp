@@ -90,6 +90,27 @@ class GameController final : public engine::Component {
   void PlayerMudarCamera(int visao);
   void PlayerMudarDanca();
   void PlayerDanceOnOF();
+  // Getting in and out of the current car. The animation events of the player's enter and exit
+  // clips call the steps between the buttons, in the order EntrarCarro, SetEntrar, DentroCarro,
+  // then SairCarro, SetSair, ForaCarro; none checks it is called in order.
+  // The enter button: cameras and HUD to the car, the character placed at the door point with its
+  // capsule and movement off, and the enter clip started.
+  void EntrarCarro();
+  // The enter clip's walk onto the seat begins: Update slides the player towards the seat.
+  void SetEntrar();
+  // The enter clip has ended: the car takes the controls and carries the seated player.
+  void DentroCarro();
+  // The exit button. Acts only while the player sits in the current car.
+  void SairCarro();
+  // The exit clip's walk out begins: Update slides the player towards the door point.
+  void SetSair();
+  // The exit clip has ended: the player walks again, in on-foot view 1.
+  void ForaCarro();
+  // A door zone was entered or left: the eight IK objects go onto the current car's anchors, or
+  // back home under the character's playerIKs.
+  void SetIKCarro();
+  void RemoveIKCarro();
+
   // PlayerSetDance(bool) belongs here: it switches the walking character's Character component,
   // which comes with the character's movement.
 
@@ -122,6 +143,12 @@ class GameController final : public engine::Component {
 
  private:
   void EsconderFade();
+  // The player faces the way the door point does, a second time after the capsule has settled.
+  void AjustarRotacaoPlayer();
+  // carro, posPlayer and posPlayerDentro from the current car.
+  void LerCarroAtual();
+  void MoverIKs(const PontosIK& destino);
+  void MoverIKs(engine::GameObject* destino);
 
   static engine::Ref<GameController> instance;
 };

@@ -51,6 +51,13 @@ const std::vector<Exemplo>& Exemplos() {
         {"panels", "CanvasPlayer,GamePadPlayer"},
         {"SkinPersonagem_", "2"},
         {"RoupaPersonagem_2", "4"}}},
+      {"andar.carro",
+       {{"scene", "MapaNovo"},
+        {"in_car", "0"},
+        {"fuel", "50.000"},
+        {"panels", "CanvasPlayer,GamePadPlayer"},
+        // From the spawn point at z = -3, along +z, standing on the ground.
+        {"player", "0.000,0.010,13.000"}}},
       {"roupas.carro",
        {{"scene", "MapaNovo"},
         {"banner", "shown"},

@@ -14,6 +14,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -22,6 +23,7 @@
 #include "engine/ui/ui_events.hpp"
 #include "engine/ui/widget_registry.hpp"
 #include "game/car/carro.hpp"
+#include "game/character/character.hpp"
 #include "game/character/loja_de_roupa.hpp"
 #include "game/character/personagem_controller.hpp"
 #include "game/frontend/admob_ads.hpp"
@@ -30,6 +32,8 @@
 #include "platform/camera/orbit_follow_camera.hpp"
 #include "platform/shadow/blob_shadow.hpp"
 #include "platform/vehicle/car_camera.hpp"
+#include "platform/vehicle/car_controller.hpp"
+#include "platform/vehicle/wheel_collider.hpp"
 
 namespace content {
 namespace {
@@ -395,6 +399,8 @@ TEST(MapaNovoTest, TheOnFootControlsReachTheHub) {
   EXPECT_TRUE(p.VisaoCam01->ActiveSelf());
   ASSERT_TRUE(Mapa::Tocar("GameController.PlayerMudarDanca"));
   EXPECT_TRUE(p.AnimPlayer->IsTriggerSet("dance"));
+  // The dance button shows only once the character stands on the ground.
+  for (int i = 0; i < 30; ++i) mapa.world.Step(kPasso);
   ASSERT_TRUE(Mapa::Tocar("GameController.PlayerDanceOnOF"));
   EXPECT_TRUE(p.AnimPlayer->IsTriggerSet("danceOnOff"));
 }
@@ -440,6 +446,46 @@ TEST(MapaNovoTest, TheMapUsesTheAdWrapperOfAnEarlierScene) {
   mapa.Abrir();
   EXPECT_EQ(mapa.world.FindObjectsOfType<game::AdmobAds>().size(), 1u);
   EXPECT_EQ(game::AdmobAds::Instance(), sobrevivente);
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// After two seconds the spawned car rests on its four wheels on the ground and the character
+// stands beside it.
+TEST(MapaNovoTest, TheCarRestsOnItsWheelsAndTheCharacterStandsOnTheGround) {
+  Mapa mapa;
+  mapa.Abrir();
+  for (int i = 0; i < 120; ++i) mapa.world.Step(kPasso);
+  Carro* carro = Carro::Instance();
+  ASSERT_NE(carro, nullptr);
+  const engine::Vector3 posicao = carro->transform().Position();
+  EXPECT_NEAR(posicao.x, 3.5f, 0.05f);
+  EXPECT_NEAR(posicao.z, 0.0f, 0.05f);
+  EXPECT_GT(posicao.y, 0.0f) << "above the ground's top";
+  EXPECT_LT(posicao.y, 0.5f) << "on its wheels, not floating";
+  EXPECT_GT((carro->transform().Rotation() * engine::Vector3(0, 1, 0)).y, 0.99f) << "upright";
+  auto* controle = carro->gameObject().GetComponent<platform::CarController>();
+  ASSERT_NE(controle, nullptr);
+  for (platform::WheelCollider* roda : {controle->frontLeftWheelCollider.Get(), controle->frontRightWheelCollider.Get(),
+                                        controle->rearLeftWheelCollider.Get(), controle->rearRightWheelCollider.Get()}) {
+    ASSERT_NE(roda, nullptr);
+    EXPECT_TRUE(roda->wheel.IsGrounded());
+  }
+  auto* body = carro->gameObject().GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_LT(body->Velocity().Magnitude(), 0.1f) << "at rest";
+
+  PersonagemController* personagem = PersonagemController::Instance();
+  ASSERT_NE(personagem, nullptr);
+  auto* andar = personagem->gameObject().GetComponent<game::NaltoCharacter::Character>();
+  ASSERT_NE(andar, nullptr);
+  EXPECT_TRUE(andar->IsGrounded());
+  EXPECT_NEAR(personagem->transform().Position().y, 0.0f, 0.05f);
+  EXPECT_NEAR(personagem->transform().Position().z, -3.0f, 0.01f);
 }
 
 }  // namespace

@@ -7,4 +7,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/player_input_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/player_controller_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spring_arm_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/eventos_personagem_test.cpp
 )

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "platform/shadow/blob_shadow.hpp"
 #include "platform/vehicle/car_camera.hpp"
 #include "platform/vehicle/car_controller.hpp"
@@ -156,6 +157,9 @@ TEST_F(GameControllerTest, TheExitButtonShowsOnlyWhenTheCarIsAlmostStillWithTheD
       {0.0f, true, false}, {0.05f, true, false}, {30.0f, true, false},
   };
   Iniciar();
+  // The speed is set by hand here, as the vehicle package would report it: without its body the
+  // car controller does not measure one of its own.
+  world.DestroyImmediate(CarroAtual().gameObject().GetComponent<engine::Rigidbody>());
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::to_string(caso.kmh) + " km/h, driver door " + (caso.portaFL ? "open" : "closed"));
     Controle().speed = caso.kmh;
@@ -236,13 +240,14 @@ TEST_F(GameControllerTest, TheFuelGaugeIsRefreshedAtStartAndThenOnlyAfterMoreTha
   constexpr float kQuarto = 0.25f;
   Carregar();
   world.Step(kQuarto);  // the hub starts, then its first update
+  // The gauge shows the tank as it was at start.
+  const float noInicio = Controle().fuelTank / Controle().fuelTankCapacity;
+  EXPECT_FLOAT_EQ(cena.gasolina->FillAmount(), noInicio);
   Controle().fuelTankCapacity = 40.0f;
   Controle().fuelTank = 40.0f;
-  // The car's tank was empty at start.
-  EXPECT_EQ(cena.gasolina->FillAmount(), 0.0f);
   for (int i = 0; i < 39; ++i) world.Step(kQuarto);
   EXPECT_EQ(cena.hub->tempoGasolinaUI, 10.0f);
-  EXPECT_EQ(cena.gasolina->FillAmount(), 0.0f);
+  EXPECT_FLOAT_EQ(cena.gasolina->FillAmount(), noInicio);
   world.Step(kQuarto);
   EXPECT_EQ(cena.gasolina->FillAmount(), 1.0f);
   EXPECT_EQ(cena.hub->tempoGasolinaUI, 0.0f);

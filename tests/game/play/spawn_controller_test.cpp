@@ -57,7 +57,12 @@ TEST_F(SpawnControllerCenaTest, TheChosenCarIsCreatedAtTheSpawnPointAndBecomesTh
     ASSERT_EQ(world.FindObjectsOfType<Carro>().size(), 1u);
     const Carro& carro = CarroAtual();
     EXPECT_EQ(carro.gameObject().name, caso.carro + "(Clone)");
-    EXPECT_EQ(carro.transform().Position(), kPontoCarro);
+    // The car's body has taken a fixed step by now (this scene has no ground): x and z are the
+    // spawn point's, y has barely started to fall.
+    const engine::Vector3 posicao = carro.transform().Position();
+    EXPECT_EQ(posicao.x, kPontoCarro.x);
+    EXPECT_EQ(posicao.z, kPontoCarro.z);
+    EXPECT_NEAR(posicao.y, kPontoCarro.y, 0.01f);
     EXPECT_NEAR(carro.transform().EulerAngles().y, 90.0f, 1e-3f);
     EXPECT_EQ(log.ContainsSubstring("fora da lista de 3 carros, usando o carro 0"), caso.aviso);
     world.Prefs().DeleteAll();

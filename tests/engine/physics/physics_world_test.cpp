@@ -200,7 +200,7 @@ TEST(TriggerTest, HandlerThatDestroysTheOtherObjectIsSafe) {
   t.MoveTo(0);
   EXPECT_EQ(t.Count("Zona enter Bola"), 1);
   EXPECT_EQ(t.Count("Bola enter Zona"), 0);  // gone before its turn
-  t.MoveTo(0);
+  t.world.Step(kStep);  // the ball (and its body) no longer exist: nothing more arrives
   EXPECT_EQ(t.log.size(), 1u);
 }
 

@@ -1,14 +1,18 @@
 // One frame of the play map as the player first finds it: MapaNovo loaded and started, the chosen
 // car and the character spawned, the fade gone, the car's start-up routines done. Target: median
-// at most 0.5 ms.
+// at most 0.5 ms. Then the same map with the character walking (target: median at most 1 ms)
+// and seated, driving (the same target).
 #include <benchmark/benchmark.h>
 
 #include "content/content.hpp"
 #include "content/mapa_novo.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "game/car/carro.hpp"
+#include "game/play/game_controller.hpp"
 #include "platform/vehicle/car_camera.hpp"
+#include "platform/vehicle/car_controller.hpp"
 
 namespace {
 
@@ -33,5 +37,54 @@ void BM_PlayFrame(benchmark::State& state) {
   engine::Log::SetQuiet(false);
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The walk turns back every two seconds and the drive goes round in a circle, so neither leaves
+// the ground however many frames the benchmark asks for.
+constexpr int kQuadrosPorVolta = 120;
+
+// The play map past its opening, with the character walking or (after the enter sequence) the car
+// driven in a circle; each iteration is one frame.
+void RodarJogo(benchmark::State& state, bool dirigindo) {
+  engine::Log::SetQuiet(true);
+  {
+    engine::World world;
+    content::RegisterAll(world);
+    if (!world.LoadScene(content::kMapaNovo)) {
+      state.SkipWithError("no play map");
+    } else {
+      world.Step(0.0f);
+      world.RunFor(11.0);
+      game::GameController* hub = game::GameController::Instance();
+      if (!game::Carro::Instance() || !hub) {
+        state.SkipWithError("no car or hub");
+      } else {
+        if (dirigindo) {
+          hub->EntrarCarro();
+          world.RunFor(4.0);  // the enter sequence, until seated with the engine on
+          engine::Input::SetAxis("Vertical", 0.5f);
+          engine::Input::SetAxis("Horizontal", 1.0f);
+        }
+        int quadro = 0;
+        for (auto _ : state) {
+          if (!dirigindo)
+            engine::Input::SetAxis("Vertical", (quadro++ / kQuadrosPorVolta) % 2 == 0 ? 1.0f : -1.0f);
+          world.Step(kPasso);
+        }
+        // Shows the run did what it says: the car's speed at the end, km/h (0 on foot).
+        if (const auto* controle = game::Carro::Instance()->carro.vexoCarScript.Get())
+          state.counters["kmh"] = controle->speed;
+        engine::Input::SetAxis("Vertical", 0.0f);
+        engine::Input::SetAxis("Horizontal", 0.0f);
+      }
+    }
+  }
+  platform::CarCamera::onViewChanged = nullptr;
+  engine::Log::SetQuiet(false);
+}
+
+void BM_PlayFrameWalking(benchmark::State& state) { RodarJogo(state, false); }
+void BM_PlayFrameDriving(benchmark::State& state) { RodarJogo(state, true); }
+BENCHMARK(BM_PlayFrameWalking)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayFrameDriving)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -37,6 +37,13 @@ auto NoCarroAtual(F operacao) {
   };
 }
 
+// The enter and exit buttons reach the hub of the moment, as the door zone and the character's
+// events do, rather than the one this HUD was built for.
+template <void (GameController::*Passo)()>
+void NoHub() {
+  if (GameController* hub = GameController::Instance()) (hub->*Passo)();
+}
+
 // Cell (coluna, linha) of a grid growing inward from a corner of the screen ((0, 0) bottom-left,
 // (1, 1) top-right): cells 180 x 100 from a margin of 20. A widget wider or taller than a cell
 // spans the next ones, away from the corner.
@@ -87,6 +94,7 @@ class MontadorHud {
     // Shown by a car's door zone while the player stands in it; off until then.
     engine::Button& entrar = NovoBotao(world_, painel, "BntEntrarCarro", Celula(kBaixoDireita, 0, 1), "Entrar");
     entrar.gameObject().SetActive(false);
+    entrar.onClick.AddBinding("GameController.EntrarCarro", [] { NoHub<&GameController::EntrarCarro>(); });
     hub_.auxCarro.bntEntrarCarro = &entrar;
     return painel;
   }
@@ -105,7 +113,9 @@ class MontadorHud {
     GameObject& painel = NovoPainel(world_, canvas, "CanvasCarro");
     hub_.canvasCarro = &painel;
 
-    hub_.BotaoSair = &NovoBotao(world_, painel, "BotaoSair", Celula(kCimaEsquerda, 0, 0), "Sair").gameObject();
+    engine::Button& sair = NovoBotao(world_, painel, "BotaoSair", Celula(kCimaEsquerda, 0, 0), "Sair");
+    sair.onClick.AddBinding("GameController.SairCarro", [] { NoHub<&GameController::SairCarro>(); });
+    hub_.BotaoSair = &sair.gameObject();
     engine::Image& gasolina = NovaImagem(world_, painel, "Gasolina", Celula(kCimaEsquerda, 1, 0, {240, 40}));
     gasolina.type = engine::Image::Type::Filled;
     hub_.gasolinaUI = &gasolina;

@@ -7,6 +7,7 @@
 
 #include "content/assets.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller.hpp"
 #include "engine/animation/two_bone_ik_constraint.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -80,14 +81,51 @@ constexpr std::array<Restricao, 4> kRestricoes = {{
     {"RigPernaR", &Personagem::IKRig::LegIKR},
 }};
 
+// The enter and exit sequences, seconds from the state's start. The door opens once the character
+// has begun to turn to the seat and closes after the hub has seated it; leaving mirrors that, so
+// the door is open while the slide out runs.
+constexpr float kDuracaoEntrar = 3.0f;
+constexpr float kDuracaoSair = 3.0f;
+
+// On foot the character loops one locomotion state (the speeds only shape its pose). The bool
+// "EntrarCarro" set by the hub's enter button starts the enter sequence, which ends seated; the
+// exit button clears it and the exit sequence walks the character back out.
+Ref<engine::AnimatorController> ControladorAnimacao(engine::World& world) {
+  using engine::AnimatorConditionMode;
+  if (auto* pronto = world.FindAsset<engine::AnimatorController>("PersonagemAnimator")) return pronto;
+  auto* c = world.CreateAsset<engine::AnimatorController>("PersonagemAnimator");
+  for (const auto& [nome, tipo] : kParametros) c->AddParameter(nome, tipo);
+  engine::AnimatorControllerLayer& base = c->AddLayer("Base");
+  base.defaultState = "Locomocao";
+  base.AddState("Locomocao", 1.0f, true);
+  base.AddState("EntrarCarro", kDuracaoEntrar)
+      .AddEvent("SETENTER", 0.2f)
+      .AddEvent("AbrirPortaL", 0.5f)
+      .AddEvent("Entrar", 2.3f)
+      .AddEvent("FecharPortaL", 2.7f);
+  base.AddState("Sentado", 1.0f, true);
+  base.AddState("SairCarro", kDuracaoSair)
+      .AddEvent("SETEXIT", 0.2f)
+      .AddEvent("AbrirPortaL", 0.4f)
+      .AddEvent("Sair", 2.3f)
+      .AddEvent("FecharPortaL", 2.7f);
+  base.AddTransition("Locomocao", "EntrarCarro").AddCondition(AnimatorConditionMode::If, "EntrarCarro");
+  base.AddTransition("EntrarCarro", "Sentado").SetExitTime(1.0f);
+  base.AddTransition("Sentado", "SairCarro").AddCondition(AnimatorConditionMode::IfNot, "EntrarCarro");
+  base.AddTransition("SairCarro", "Locomocao").SetExitTime(1.0f);
+  return c;
+}
+
 // Meshes and clothes every instance shares.
 struct AssetsPersonagem {
+  Ref<engine::AnimatorController> animacao;
   Ref<engine::Material> roupa;
   std::vector<std::string> malhas;
   std::array<std::vector<Ref<Texture>>, kQtdSkins> roupas;
 
   static AssetsPersonagem Obter(engine::World& world) {
     AssetsPersonagem out;
+    out.animacao = ControladorAnimacao(world);
     out.roupa = FindOrCreateAsset<engine::Material>(world, "RoupaPersonagem");
     for (int s = 0; s < kQtdSkins; ++s) {
       const std::string skin = std::string(kNomePersonagem) + "_" + Numerado("Skin", s);
@@ -127,6 +165,7 @@ void Montar(engine::World& world, const AssetsPersonagem& a, GameObject& raiz) {
   auto* controller = raiz.AddComponent<Personagem>();
   auto* animator = raiz.AddComponent<engine::Animator>();
   for (const auto& [nome, tipo] : kParametros) animator->AddParameter(nome, tipo);
+  animator->runtimeAnimatorController = a.animacao;
   controller->personagem.player = &raiz;
   Andar(world, raiz);
 

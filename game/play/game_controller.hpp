@@ -98,7 +98,8 @@ class GameController final : public engine::Component {
   void EntrarCarro();
   // The enter clip's walk onto the seat begins: Update slides the player towards the seat.
   void SetEntrar();
-  // The enter clip has ended: the car takes the controls and carries the seated player.
+  // The enter clip has ended: the car takes the controls, with its engine started, and carries the
+  // seated player.
   void DentroCarro();
   // The exit button. Acts only while the player sits in the current car.
   void SairCarro();

@@ -130,7 +130,11 @@ void GameController::SetEntrar() {
 
 void GameController::DentroCarro() {
   entrandoCarro = false;
-  if (platform::CarController* controle = ControleNoObjeto(carro)) controle->canControl = true;
+  if (platform::CarController* controle = ControleNoObjeto(carro)) {
+    controle->canControl = true;
+    // Nothing else turns the key: seated with the engine off, the throttle would do nothing.
+    controle->StartEngine();
+  }
   engine::GameObject* jogador = playerComponentes.player.Get();
   Carro* atual = Carro::Instance();
   engine::GameObject* chassi = atual ? atual->chassiCarro.Get() : nullptr;

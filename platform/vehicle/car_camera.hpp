@@ -6,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
 
 namespace platform {
 
@@ -25,6 +26,15 @@ class CarCamera final : public engine::Component {
 
   engine::Ref<engine::GameObject> playerCar;
 
+  // Placement, in metres in the car's own space (x right, y up, z forward). Third person sits
+  // behind and above the car and looks at a point over its centre; first person sits at the
+  // driver's eyes and looks the way the car does; the top view looks straight down.
+  float distance = 6.0f;
+  float height = 2.5f;
+  float lookAtHeight = 1.0f;
+  engine::Vector3 driverEyes{-0.37f, 1.15f, 0.1f};
+  float topHeight = 25.0f;
+
   // The car to follow; null clears it.
   void SetTarget(engine::GameObject* target);
 
@@ -32,6 +42,10 @@ class CarCamera final : public engine::Component {
   // Switches to the view and sets isTopCamera from it. Switching to the view already shown
   // counts as a change too: the hook runs again.
   void ChangeCamera(CameraMode mode);
+
+  // Snaps onto the car after it has moved this frame; nothing without a car. No smoothing: the
+  // view must never lag behind a car that teleports (a respawn, a scene's placement).
+  void LateUpdate() override;
 
  private:
   CameraMode cameraMode_ = CameraMode::ThirdPerson;

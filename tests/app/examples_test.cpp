@@ -58,6 +58,15 @@ const std::vector<Exemplo>& Exemplos() {
         {"panels", "CanvasPlayer,GamePadPlayer"},
         // From the spawn point at z = -3, along +z, standing on the ground.
         {"player", "0.000,0.010,13.000"}}},
+      // On foot again beside the car, which stands about 130 m down the road from its spawn point.
+      {"dirigir.carro",
+       {{"scene", "MapaNovo"},
+        {"in_car", "0"},
+        {"engine", "on"},
+        {"speed", "0.005"},
+        {"car_pos", "135.111,0.216,-0.001"},
+        {"player", "135.309,0.010,1.399"},
+        {"panels", "CanvasPlayer,GamePadPlayer"}}},
       {"roupas.carro",
        {{"scene", "MapaNovo"},
         {"banner", "shown"},

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/animation/animator.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/message.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/material.hpp"
@@ -170,6 +174,50 @@ TEST(PlayerTest, RegisteringAgainReusesTheAssets) {
   EXPECT_EQ(primeiro->personagem.personagemSkined->sharedMaterials.front(),
             segundo->personagem.personagemSkined->sharedMaterials.front());
   EXPECT_EQ(primeiro->texturaSkin.SkinPadrao04.back(), segundo->texturaSkin.SkinPadrao04.back());
+}
+
+// Keeps the names of the sequences' events in the order the animator sends them.
+class EventosSequencia final : public engine::Component {
+ public:
+  bool HandleMessage(std::string_view name, const engine::MessageArg&) override {
+    static const std::set<std::string, std::less<>> kEventos = {"SETENTER", "Entrar",      "SETEXIT",
+                                                                "Sair",     "AbrirPortaL", "FecharPortaL"};
+    if (kEventos.count(name)) recebidos.emplace_back(name);
+    return false;
+  }
+  std::vector<std::string> recebidos;
+};
+
+// The hub only sets the bool; the controller must then run each sequence once, in order, and
+// settle in the seat or back on foot.
+TEST(PlayerTest, TheEnterAndExitSequencesSendTheirEventsInOrder) {
+  engine::World world;
+  RegisterPlayer(world);
+  GameObject* raiz = world.Instantiate(kCaminho);
+  ASSERT_NE(raiz, nullptr);
+  auto* eventos = raiz->AddComponent<EventosSequencia>();
+  auto* animator = raiz->GetComponent<engine::Animator>();
+  const auto correr = [&world](float segundos) {
+    for (float t = 0; t < segundos; t += 0.05f) world.Step(0.05f);
+  };
+
+  correr(2.0f);
+  EXPECT_TRUE(eventos->recebidos.empty());
+  EXPECT_TRUE(animator->GetCurrentState().IsName("Locomocao"));
+
+  animator->SetBool("EntrarCarro", true);
+  correr(4.0f);
+  EXPECT_EQ(eventos->recebidos, (std::vector<std::string>{"SETENTER", "AbrirPortaL", "Entrar", "FecharPortaL"}));
+  EXPECT_TRUE(animator->GetCurrentState().IsName("Sentado"));
+  // Seated for long: nothing fires again.
+  correr(5.0f);
+  EXPECT_EQ(eventos->recebidos.size(), 4u);
+
+  eventos->recebidos.clear();
+  animator->SetBool("EntrarCarro", false);
+  correr(4.0f);
+  EXPECT_EQ(eventos->recebidos, (std::vector<std::string>{"SETEXIT", "AbrirPortaL", "Sair", "FecharPortaL"}));
+  EXPECT_TRUE(animator->GetCurrentState().IsName("Locomocao"));
 }
 
 }  // namespace

@@ -121,9 +121,12 @@ TEST_F(EntrarSairCarroTeste, EntrarSentarESairPelosEventosDaAnimacao) {
   EXPECT_TRUE(hub.entrandoCarro);
   EXPECT_FALSE(hub.saindoCarro);
   controle->canControl = false;
+  controle->KillEngine();
+  controle->fuelTank = 10.0f;
   jogador->SendMessage("Entrar");
   EXPECT_FALSE(hub.entrandoCarro);
   EXPECT_TRUE(controle->canControl);
+  EXPECT_TRUE(controle->engineRunning) << "seated, the engine is started for the driver";
   EXPECT_EQ(jogador->transform().Parent(), &carro.chassiCarro->transform());
 
   // Seated, the player rides with the car.

@@ -2,4 +2,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/vehicle_scene_manager_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/customization_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/car_driving_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/car_camera_test.cpp
 )

@@ -524,6 +524,11 @@ class MontadorCarro {
     gatilho->isTrigger = true;
     gatilho->size = Vector3(1.2f, 1.8f, 1.4f);
     zona.AddComponent<game::EntrarSairCarro>();
+    // The same place seen by the walking character: no dancing at the car's door.
+    GameObject& semDanca = Filho(fora, "Pos_Player_Fora", {0, 0.9f, 0});
+    auto* zonaFora = semDanca.AddComponent<engine::BoxCollider>();
+    zonaFora->isTrigger = true;
+    zonaFora->size = Vector3(1.2f, 1.8f, 1.4f);
 
     struct Ponto {
       const char* nome;

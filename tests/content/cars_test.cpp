@@ -14,6 +14,7 @@
 
 #include "content/content.hpp"
 #include "content/test_scenes.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
@@ -318,6 +319,13 @@ TEST_F(CarsTest, SeatsLightsShadowAndTheOtherParts) {
 
     EXPECT_TRUE(naCarro(carro->chassiCarro ? &carro->chassiCarro->transform() : nullptr));
     EXPECT_TRUE(naCarro(carro->player.posPlayerFora.Get()));
+    // Beside the door the walking character may not dance: a trigger by the name it watches.
+    const engine::Transform* semDanca =
+        carro->player.posPlayerFora ? carro->player.posPlayerFora->Find("Pos_Player_Fora") : nullptr;
+    ASSERT_NE(semDanca, nullptr);
+    const auto* zona = semDanca->gameObject().GetComponent<engine::BoxCollider>();
+    ASSERT_NE(zona, nullptr);
+    EXPECT_TRUE(zona->isTrigger);
     EXPECT_TRUE(naCarro(carro->player.posPlayerDentro.Get()));
     for (const auto* ik : {&carro->ik.HandIKL, &carro->ik.HandPoleL, &carro->ik.HandIKR, &carro->ik.HandPoleR,
                            &carro->ik.LegIKL, &carro->ik.LegPoleL, &carro->ik.LegIKR, &carro->ik.LegPoleR})

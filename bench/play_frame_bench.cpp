@@ -18,7 +18,14 @@ namespace {
 
 constexpr float kPasso = 1.0f / 60.0f;
 
-void BM_PlayFrame(benchmark::State& state) {
+// What a run does once the play map is past its opening: one frame per iteration.
+enum class Modo { Parado, Andando, Dirigindo };
+
+// The walk turns back every two seconds and the drive goes round in a circle, so neither leaves
+// the ground however many frames the benchmark asks for.
+constexpr int kQuadrosPorVolta = 120;
+
+void RodarJogo(benchmark::State& state, Modo modo) {
   engine::Log::SetQuiet(true);
   {
     engine::World world;
@@ -29,36 +36,11 @@ void BM_PlayFrame(benchmark::State& state) {
       world.Step(0.0f);
       // Past the fade and the wheel animators' rest 10 s after the car's look is applied.
       world.RunFor(11.0);
-      if (!game::Carro::Instance()) state.SkipWithError("no car spawned");
-      for (auto _ : state) world.Step(kPasso);
-    }
-  }
-  platform::CarCamera::onViewChanged = nullptr;
-  engine::Log::SetQuiet(false);
-}
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-
-// The walk turns back every two seconds and the drive goes round in a circle, so neither leaves
-// the ground however many frames the benchmark asks for.
-constexpr int kQuadrosPorVolta = 120;
-
-// The play map past its opening, with the character walking or (after the enter sequence) the car
-// driven in a circle; each iteration is one frame.
-void RodarJogo(benchmark::State& state, bool dirigindo) {
-  engine::Log::SetQuiet(true);
-  {
-    engine::World world;
-    content::RegisterAll(world);
-    if (!world.LoadScene(content::kMapaNovo)) {
-      state.SkipWithError("no play map");
-    } else {
-      world.Step(0.0f);
-      world.RunFor(11.0);
       game::GameController* hub = game::GameController::Instance();
       if (!game::Carro::Instance() || !hub) {
         state.SkipWithError("no car or hub");
       } else {
-        if (dirigindo) {
+        if (modo == Modo::Dirigindo) {
           hub->EntrarCarro();
           world.RunFor(4.0);  // the enter sequence, until seated with the engine on
           engine::Input::SetAxis("Vertical", 0.5f);
@@ -66,7 +48,7 @@ void RodarJogo(benchmark::State& state, bool dirigindo) {
         }
         int quadro = 0;
         for (auto _ : state) {
-          if (!dirigindo)
+          if (modo == Modo::Andando)
             engine::Input::SetAxis("Vertical", (quadro++ / kQuadrosPorVolta) % 2 == 0 ? 1.0f : -1.0f);
           world.Step(kPasso);
         }
@@ -82,8 +64,10 @@ void RodarJogo(benchmark::State& state, bool dirigindo) {
   engine::Log::SetQuiet(false);
 }
 
-void BM_PlayFrameWalking(benchmark::State& state) { RodarJogo(state, false); }
-void BM_PlayFrameDriving(benchmark::State& state) { RodarJogo(state, true); }
+void BM_PlayFrame(benchmark::State& state) { RodarJogo(state, Modo::Parado); }
+void BM_PlayFrameWalking(benchmark::State& state) { RodarJogo(state, Modo::Andando); }
+void BM_PlayFrameDriving(benchmark::State& state) { RodarJogo(state, Modo::Dirigindo); }
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlayFrameWalking)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlayFrameDriving)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

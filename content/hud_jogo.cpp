@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/toggle.hpp"
 #include "game/car/carro.hpp"
 #include "game/character/loja_de_roupa.hpp"
 #include "game/play/game_controller.hpp"
@@ -85,8 +86,12 @@ class MontadorHud {
                 "Visao " + std::to_string(visao))
           .onClick.AddBinding("GameController.PlayerMudarCamera", visao, Em(hub, &GameController::PlayerMudarCamera));
 
-    engine::Button& dance = NovoBotao(world_, painel, "DanceButton", Celula(kBaixoDireita, 0, 0), "Dancar");
-    dance.onClick.AddBinding("GameController.PlayerDanceOnOF", Em(hub, &GameController::PlayerDanceOnOF));
+    // On: the character stops and the dance starts; off: the dance ends and it walks again.
+    engine::Toggle& dance = NovoToggle(world_, painel, "DanceButton", Celula(kBaixoDireita, 0, 0), "Dancar");
+    dance.onValueChanged.AddBinding("GameController.PlayerSetDance", Em(hub, &GameController::PlayerSetDance));
+    dance.onValueChanged.AddBinding("GameController.PlayerDanceOnOF", [hub](bool) {
+      if (GameController* h = hub.Get()) h->PlayerDanceOnOF();
+    });
     hub_.playerComponentes.DanceButton = &dance.gameObject();
     NovoBotao(world_, painel, "BntMudarDanca", Celula(kBaixoDireita, 1, 0), "Outra danca")
         .onClick.AddBinding("GameController.PlayerMudarDanca", Em(hub, &GameController::PlayerMudarDanca));

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/toggle.hpp"
 
 namespace content {
 namespace {
@@ -48,18 +49,36 @@ engine::GameObject& NovoPainel(engine::World& world, engine::GameObject& pai, st
   return *go;
 }
 
-engine::Button& NovoBotao(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
-                          std::string legenda) {
-  engine::GameObject& go = NoLugar(world, pai, std::move(nome), caixa);
-  go.AddComponent<engine::Image>();
-  auto* botao = go.AddComponent<engine::Button>();
+namespace {
+
+// The caption every button and toggle carries; the press belongs to the widget under it.
+void Legenda(engine::World& world, engine::GameObject& go, std::string legenda) {
   engine::GameObject& texto = NovoPainel(world, go, "Text");
   auto* t = texto.AddComponent<engine::Text>();
   t->text = std::move(legenda);
   t->fontSize = kFonteLegenda;
   t->color = engine::Color::Black();
-  t->raycastTarget = false;  // the press belongs to the button
+  t->raycastTarget = false;
+}
+
+}  // namespace
+
+engine::Button& NovoBotao(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
+                          std::string legenda) {
+  engine::GameObject& go = NoLugar(world, pai, std::move(nome), caixa);
+  go.AddComponent<engine::Image>();
+  auto* botao = go.AddComponent<engine::Button>();
+  Legenda(world, go, std::move(legenda));
   return *botao;
+}
+
+engine::Toggle& NovoToggle(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
+                           std::string legenda) {
+  engine::GameObject& go = NoLugar(world, pai, std::move(nome), caixa);
+  go.AddComponent<engine::Image>();
+  auto* toggle = go.AddComponent<engine::Toggle>();
+  Legenda(world, go, std::move(legenda));
+  return *toggle;
 }
 
 engine::Slider& NovoSlider(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,

@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class Image;
 class Slider;
+class Toggle;
 class World;
 }  // namespace engine
 
@@ -33,6 +34,9 @@ engine::GameObject& NovoCanvas(engine::World& world, std::string nome, int ordem
 engine::GameObject& NovoPainel(engine::World& world, engine::GameObject& pai, std::string nome);
 // A button with its caption as a Text child.
 engine::Button& NovoBotao(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
+                          std::string legenda);
+// A toggle with its caption as a Text child, off.
+engine::Toggle& NovoToggle(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
                           std::string legenda);
 engine::Slider& NovoSlider(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
                            float minimo, float maximo, float valor);

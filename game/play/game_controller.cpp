@@ -7,6 +7,7 @@
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "game/car/carro.hpp"
+#include "game/character/character.hpp"
 #include "game/character/personagem_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/camera/orbit_follow_camera.hpp"
@@ -176,6 +177,14 @@ void GameController::PlayerMudarDanca() {
 
 void GameController::PlayerDanceOnOF() {
   if (engine::Animator* animador = playerComponentes.AnimPlayer.Get()) animador->SetTrigger("danceOnOff");
+}
+
+void GameController::PlayerSetDance(bool on) {
+  engine::GameObject* player = playerComponentes.player.Get();
+  auto* character = player ? player->GetComponent<NaltoCharacter::Character>() : nullptr;
+  if (!character) return;
+  character->DanceOff = on;
+  character->SetEnabled(!on);
 }
 
 void GameController::EsconderFade() { Ativar(fade, false); }

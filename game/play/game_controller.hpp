@@ -90,6 +90,9 @@ class GameController final : public engine::Component {
   void PlayerMudarCamera(int visao);
   void PlayerMudarDanca();
   void PlayerDanceOnOF();
+  // The dance toggle: while on, the walking character neither moves nor reads input (its
+  // Character is switched off); off gives it back.
+  void PlayerSetDance(bool on);
   // Getting in and out of the current car. The animation events of the player's enter and exit
   // clips call the steps between the buttons, in the order EntrarCarro, SetEntrar, DentroCarro,
   // then SairCarro, SetSair, ForaCarro; none checks it is called in order.
@@ -111,9 +114,6 @@ class GameController final : public engine::Component {
   // back home under the character's playerIKs.
   void SetIKCarro();
   void RemoveIKCarro();
-
-  // PlayerSetDance(bool) belongs here: it switches the walking character's Character component,
-  // which comes with the character's movement.
 
   // Fields in declaration order.
   SlideVidroCarro slideVidroCarro;

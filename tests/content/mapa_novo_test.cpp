@@ -14,12 +14,14 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/toggle.hpp"
 #include "engine/ui/ui_events.hpp"
 #include "engine/ui/widget_registry.hpp"
 #include "game/car/carro.hpp"
@@ -282,7 +284,6 @@ TEST(MapaNovoTest, TheSceneSetsEveryReferenceOfTheHub) {
       {hub->bntsCarro.bntCapota.Get(), "Carro.AbrirCapota", ""},
       {hub->slideAbrirPortaMala.Get(), "Carro.AbrirPortaMala", ""},
       {hub->girFlexObj->GetComponent<engine::Button>(), "Carro.LigarGiroFlex", ""},
-      {p.DanceButton->GetComponent<engine::Button>(), "GameController.PlayerDanceOnOF", ""},
   };
   for (const Fio& f : fios) {
     SCOPED_TRACE(f.rotulo + std::string(" ") + f.arg);
@@ -292,6 +293,13 @@ TEST(MapaNovoTest, TheSceneSetsEveryReferenceOfTheHub) {
     EXPECT_EQ(info.bindings.front().label, f.rotulo);
     EXPECT_EQ(engine::BindingArgText(info.bindings.front().fixedArg), f.arg);
   }
+  // The dance toggle first holds or frees the character, then starts or ends the dance.
+  auto* danca = p.DanceButton->GetComponent<engine::Toggle>();
+  ASSERT_NE(danca, nullptr);
+  const engine::WidgetInfo infoDanca = engine::WidgetRegistry::Describe(*danca);
+  ASSERT_EQ(infoDanca.bindings.size(), 2u);
+  EXPECT_EQ(infoDanca.bindings[0].label, "GameController.PlayerSetDance");
+  EXPECT_EQ(infoDanca.bindings[1].label, "GameController.PlayerDanceOnOF");
 
   // The program lists the screens as the direct children of the top-level canvases.
   const std::vector<const GameObject*> paineis = {p.canvasPlayer.Get(), p.gamePadPlayer.Get(), hub->canvasCarro.Get(),
@@ -403,6 +411,49 @@ TEST(MapaNovoTest, TheOnFootControlsReachTheHub) {
   for (int i = 0; i < 30; ++i) mapa.world.Step(kPasso);
   ASSERT_TRUE(Mapa::Tocar("GameController.PlayerDanceOnOF"));
   EXPECT_TRUE(p.AnimPlayer->IsTriggerSet("danceOnOff"));
+}
+
+// The dance toggle holds the character where it stands, stick or not, and lets it go again; at
+// the car's driver door the dance button is not offered.
+TEST(MapaNovoTest, DancingHoldsTheCharacterAndTheCarDoorHidesTheDance) {
+  Mapa mapa;
+  GameController& hub = mapa.Abrir();
+  mapa.world.RunFor(3.5f);
+  PersonagemController* personagem = PersonagemController::Instance();
+  ASSERT_NE(personagem, nullptr);
+  auto* andar = personagem->gameObject().GetComponent<game::NaltoCharacter::Character>();
+  ASSERT_NE(andar, nullptr);
+  GameObject* danca = hub.playerComponentes.DanceButton.Get();
+  ASSERT_NE(danca, nullptr);
+  EXPECT_TRUE(danca->ActiveSelf()) << "grounded, away from any car door";
+
+  ASSERT_TRUE(Mapa::Tocar("GameController.PlayerSetDance"));
+  EXPECT_TRUE(andar->DanceOff);
+  EXPECT_FALSE(andar->Enabled());
+  EXPECT_TRUE(hub.playerComponentes.AnimPlayer->IsTriggerSet("danceOnOff"));
+  const engine::Vector3 parado = personagem->transform().Position();
+  engine::Input::SetAxis("Vertical", 1);
+  mapa.world.RunFor(0.5f);
+  EXPECT_TRUE(Perto(personagem->transform().Position(), parado));
+  EXPECT_TRUE(danca->ActiveSelf()) << "still there to stop the dance";
+
+  ASSERT_TRUE(Mapa::Tocar("GameController.PlayerSetDance"));
+  EXPECT_FALSE(andar->DanceOff);
+  EXPECT_TRUE(andar->Enabled());
+  mapa.world.RunFor(0.5f);
+  EXPECT_GT(personagem->transform().Position().z, parado.z + 1.0f) << "walks again";
+
+  // The way the driving example goes: up the car's left, then across to its driver door.
+  engine::Input::SetAxis("Vertical", 0);
+  mapa.world.RunFor(0.5f);
+  engine::Input::SetAxis("Horizontal", 1);
+  mapa.world.RunFor(0.5f);
+  engine::Input::SetAxis("Horizontal", 0);
+  mapa.world.RunFor(0.5f);
+  EXPECT_TRUE(andar->IsGrounded());
+  EXPECT_FALSE(andar->dancecontrol);
+  EXPECT_FALSE(danca->ActiveSelf()) << "at the car's door";
+  EXPECT_TRUE(hub.auxCarro.bntEntrarCarro->gameObject().ActiveSelf());
 }
 
 TEST(MapaNovoTest, TheClothesShopHidesTheBannerWhileItIsOpen) {

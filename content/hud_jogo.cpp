@@ -14,6 +14,8 @@
 #include "game/car/carro.hpp"
 #include "game/character/loja_de_roupa.hpp"
 #include "game/play/game_controller.hpp"
+#include "game/save/save_controller.hpp"
+#include "platform/vehicle/touch_controls.hpp"
 
 namespace content {
 namespace {
@@ -136,9 +138,41 @@ class MontadorHud {
     Teto(painel);
     Vidros(painel);
     Luzes(painel);
+    Pedais(painel);
 
     // The car camera's nearest third-person zoom, degrees of field of view.
     hub_.fovCameraPause = &NovoSlider(world_, painel, "FovCamera", Celula(kCimaDireita, 0, 5, {340, 40}), 30, 70, 50);
+  }
+
+  // The touch driving controls: steering bottom left, brake and gas bottom right, the gas as a
+  // plain button or a gradual slider by the stored accelerator type.
+  void Pedais(GameObject& painel) {
+    GameObject& pedais = NovoPainel(world_, painel, "ControlesToque");
+    struct Pedal {
+      const char* nome;
+      const char* legenda;
+      Caixa caixa;
+      platform::CarTouchButton::Role papel;
+    };
+    using Papel = platform::CarTouchButton::Role;
+    const Pedal pedalList[] = {
+        {"BntEsquerda", "<", Celula(kBaixoEsquerda, 0, 0), Papel::Left},
+        {"BntDireita", ">", Celula(kBaixoEsquerda, 1, 0), Papel::Right},
+        {"BntFreio", "Freio", Celula(kBaixoDireita, 1, 0), Papel::Brake},
+        {"BntAcelerar", "Acelerar", Celula(kBaixoDireita, 0, 0), Papel::Gas},
+    };
+    auto* painelToque = pedais.AddComponent<platform::CarTouchPanel>();
+    for (const Pedal& p : pedalList) {
+      engine::Button& botao = NovoBotao(world_, pedais, p.nome, p.caixa, p.legenda);
+      botao.gameObject().AddComponent<platform::CarTouchButton>()->role = p.papel;
+      if (p.papel == Papel::Gas) painelToque->plainGas = &botao.gameObject();
+    }
+    painelToque->gradualGas =
+        &NovoSlider(world_, pedais, "SlideAcelerador", Celula(kBaixoDireita, 0, 0, {80, 300}), 0, 1, 0);
+    painelToque->acceleratorType = [] {
+      const game::SaveController* save = game::SaveController::Instance();
+      return save ? save->GetAcelerador() : platform::CarTouchPanel::kPlainGas;
+    };
   }
 
   void Portas(GameObject& painel) {

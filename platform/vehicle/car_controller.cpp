@@ -7,6 +7,7 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "platform/vehicle/touch_controls.hpp"
 #include "platform/vehicle/vehicle_scene_manager.hpp"
 
 namespace platform {
@@ -48,8 +49,11 @@ void CarController::FixedUpdate() {
   speed = v.Magnitude() * 3.6f;
   float throttle = 0, brake = 0, steer = 0;
   if (canControl && engineRunning) {
-    const float vertical = engine::Mathf::Clamp(engine::Input::GetAxis("Vertical"), -1.0f, 1.0f);
-    steer = engine::Mathf::Clamp(engine::Input::GetAxis("Horizontal"), -1.0f, 1.0f);
+    // The stick and the touch panel add up; together they reach no further than either.
+    const TouchDriveInput& touch = TouchDriveInput::Current();
+    const float vertical =
+        engine::Mathf::Clamp(engine::Input::GetAxis("Vertical") + touch.Vertical(), -1.0f, 1.0f);
+    steer = engine::Mathf::Clamp(engine::Input::GetAxis("Horizontal") + touch.Horizontal(), -1.0f, 1.0f);
     const float forwardSpeed = engine::Vector3::Dot(v, transform().Forward());
     if (vertical > 0) {
       // Forward while rolling back brakes first.
@@ -72,6 +76,7 @@ void CarController::FixedUpdate() {
     fuelTank = 0;
     throttle = 0;
   }
+  throttleInput = throttle;
   fuelTank = std::max(0.0f, fuelTank - fuelConsumption * throttle * engine::Time::FixedDeltaTime());
   // Air drag, against the motion.
   body->AddForce(v * (-airDragCoefficient * v.Magnitude()));

@@ -3,7 +3,7 @@
 // the control flag, the four wheels, the drive type, the head lights, the speed and the fuel
 // tank, and the driving itself: a Rigidbody on the car's object carried by the four raycast
 // wheels, an engine with an automatic gearbox, throttle, brake and reverse from the "Vertical"
-// axis and steering from "Horizontal". An enabled controller is in the VehicleSceneManager's list
+// axis and steering from "Horizontal", each with what the touch panel holds added. An enabled controller is in the VehicleSceneManager's list
 // of vehicles.
 
 #include <array>
@@ -46,6 +46,7 @@ class CarController : public engine::Component {
   int direction = 1;              // 1 in a forward gear, -1 in reverse
   int currentGear = 0;            // index into gearRatios (forward gears)
   float engineRPM = 0.0f;
+  float throttleInput = 0.0f;     // the throttle of the last fixed step, 0..1, in either direction
 
   // Tuning. Read at every fixed step; the body's mass and centre of mass when it is made.
   float mass = 1200.0f;                              // kg

@@ -413,6 +413,26 @@ TEST(MapaNovoTest, TheOnFootControlsReachTheHub) {
   EXPECT_TRUE(p.AnimPlayer->IsTriggerSet("danceOnOff"));
 }
 
+// The in-car touch panel shows the gas the options stored: the plain button or the slider.
+TEST(MapaNovoTest, TheInCarPanelShowsTheStoredAccelerator) {
+  for (int tipo : {0, 1}) {
+    SCOPED_TRACE(tipo);
+    Mapa mapa;
+    mapa.Gravar([tipo](game::SaveController& save) { save.SetAcelerador(tipo); });
+    GameController& hub = mapa.Abrir();
+    hub.canvasCarro->SetActive(true);  // as the enter sequence does
+    mapa.world.Step(kPasso);
+    const engine::Transform* controles = hub.canvasCarro->transform().Find("ControlesToque");
+    ASSERT_NE(controles, nullptr);
+    for (const char* nome : {"BntEsquerda", "BntDireita", "BntFreio", "BntAcelerar", "SlideAcelerador"})
+      ASSERT_NE(controles->Find(nome), nullptr) << nome;
+    for (const char* nome : {"BntEsquerda", "BntDireita", "BntFreio"})
+      EXPECT_TRUE(controles->Find(nome)->gameObject().ActiveInHierarchy()) << nome;
+    EXPECT_EQ(controles->Find("BntAcelerar")->gameObject().ActiveSelf(), tipo == 0);
+    EXPECT_EQ(controles->Find("SlideAcelerador")->gameObject().ActiveSelf(), tipo == 1);
+  }
+}
+
 // The dance toggle holds the character where it stands, stick or not, and lets it go again; at
 // the car's driver door the dance button is not offered.
 TEST(MapaNovoTest, DancingHoldsTheCharacterAndTheCarDoorHidesTheDance) {

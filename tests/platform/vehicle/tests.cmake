@@ -3,4 +3,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/customization_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/car_driving_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/car_camera_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/touch_controls_test.cpp
 )

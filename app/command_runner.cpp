@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/game_state.hpp"
+#include "engine/core/application.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/input_field.hpp"
@@ -14,6 +15,7 @@
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/ui_events.hpp"
 #include "engine/ui/widget_registry.hpp"
+#include "platform/ads/ad_network.hpp"
 
 namespace app {
 namespace {
@@ -77,8 +79,39 @@ CommandRunner::Result CommandRunner::Fail(const std::string& message) {
 }
 
 CommandRunner::Result CommandRunner::Advance(long long frames) {
-  for (long long i = 0; i < frames; ++i) world_.Step(1.0f / fps_);
-  return Result::Continue;
+  for (long long i = 0; i < frames; ++i) {
+    // The game asked to quit (the menu's quit button): the program ends after that frame.
+    if (engine::Application::QuitRequested()) return Result::Quit;
+    world_.Step(1.0f / fps_);
+  }
+  return engine::Application::QuitRequested() ? Result::Quit : Result::Continue;
+}
+
+// The ad network played from the script: what it holds, whether it fills, a failed rewarded
+// video, a video watched to the end or closed early.
+CommandRunner::Result CommandRunner::Ads(const std::string& what, const std::string& rest) {
+  platform::ads::AdNetwork& network = platform::ads::AdNetwork::Current();
+  std::string error;
+  if (what.empty()) {
+    out_ << network.Describe();
+    return Result::Continue;
+  }
+  if (what == "fill") {
+    if (rest != "on" && rest != "off") return Fail("ads fill: say on or off" + (rest.empty() ? "" : ", not '" + rest + "'"));
+    network.SetFill(rest == "on");
+    return Result::Continue;
+  }
+  if (what == "fail") {
+    if (rest.empty()) return Fail("missing argument: usage: ads fail MESSAGE");
+    if (!network.FailPendingRewarded(rest, &error)) return Fail("ads fail: " + error);
+    return Result::Continue;
+  }
+  if (what == "reward" || what == "close") {
+    if (!rest.empty()) return Fail("too many arguments: usage: ads " + what);
+    if (!(what == "reward" ? network.Reward(&error) : network.Close(&error))) return Fail("ads " + what + ": " + error);
+    return Result::Continue;
+  }
+  return Fail("ads: unknown command '" + what + "' (ads, ads fill on|off, ads fail MESSAGE, ads reward, ads close)");
 }
 
 engine::Widget* CommandRunner::Target(std::string_view target, const std::string* arg, std::string& why) {
@@ -132,6 +165,7 @@ CommandRunner::Result CommandRunner::RunLine(std::string_view line, int lineNumb
     Fail(std::string(w.size() - 1 < n ? "missing argument: " : "too many arguments: ") + "usage: " + usage);
     return false;
   };
+  if (cmd == "ads") return Ads(w.size() > 1 ? w[1] : "", rest);
   // `type` keeps its text whole; the others take words.
   if (cmd != "type" && !rest.empty()) {
     std::vector<std::string> more = SplitCommand(rest, 0, nullptr);
@@ -277,7 +311,7 @@ int CommandRunner::RunAll(std::istream& in, bool prompt, bool keepGoing) {
     if (!std::getline(in, line)) break;
     ++number;
     const Result r = RunLine(line, number);
-    if (r == Result::Quit) return status;
+    if (r == Result::Quit || engine::Application::QuitRequested()) return status;
     if (r == Result::Failed) {
       if (!keepGoing) return 1;
       status = 1;

@@ -31,6 +31,7 @@ class CommandRunner {
  private:
   Result Fail(const std::string& message);
   Result Advance(long long frames);
+  Result Ads(const std::string& what, const std::string& rest);
   // The widget a command aims at: a binding label ("GameController.EntrarCarro", with `arg`
   // the fixed argument it must carry when given) or an object's name.
   engine::Widget* Target(std::string_view target, const std::string* arg, std::string& why);

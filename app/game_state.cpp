@@ -6,7 +6,10 @@
 #include "engine/ui/canvas.hpp"
 #include "game/car/carro.hpp"
 #include "game/character/personagem_controller.hpp"
+#include "engine/ui/text.hpp"
 #include "game/frontend/admob_ads.hpp"
+#include "game/frontend/loading_bar_script.hpp"
+#include "game/frontend/menu_controller.hpp"
 #include "platform/vehicle/car_controller.hpp"
 
 namespace app {
@@ -66,6 +69,20 @@ std::vector<std::pair<std::string, std::string>> GameState(engine::World& world)
   s.emplace_back("banner", std::string(game::AdmobAds::BannerStateName(ads ? ads->Banner()
                                                                            : game::AdmobAds::BannerState::None)));
   s.emplace_back("panels", Panels(world));
+
+  // The menu's choice while the menu is open: category 1..6 (0 before the first), the car and
+  // skin shown.
+  const game::MenuController* menu = world.FindObjectOfType<game::MenuController>();
+  const game::Carro* mostrado = menu ? menu->CarroAtual() : nullptr;
+  s.emplace_back("menu_category", menu ? std::to_string(menu->NumCategoria()) : "none");
+  s.emplace_back("menu_car", mostrado ? std::to_string(mostrado->carro.idCarro) : "none");
+  s.emplace_back("menu_skin", mostrado ? std::to_string(mostrado->carroSkin.numSkin) : "none");
+  // The loading bar while a scene loads: its value and its text.
+  const game::LoadingBarScript* loading = world.FindObjectOfType<game::LoadingBarScript>();
+  const engine::Text* texto = loading ? loading->loadingText.Get() : nullptr;
+  const bool carregando = loading && loading->Progresso() >= 0;
+  s.emplace_back("loading", carregando ? Number(loading->Progresso()) : "none");
+  s.emplace_back("loading_text", texto && loading->panelLoading && loading->panelLoading->ActiveInHierarchy() ? texto->text : "");
   return s;
 }
 

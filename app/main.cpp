@@ -9,20 +9,24 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/command_runner.hpp"
 #include "content/content.hpp"
+#include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/memory_prefs_store.hpp"
 #include "engine/prefs/sqlite_prefs_store.hpp"
+#include "platform/ads/ad_network.hpp"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: carro [options]\n"
-    "  --scene NAME        scene to open first (default MapaNovo)\n"
+    "  --scene NAME        scene to open first (default Menu)\n"
     "  --prefs FILE        preferences store file (default: $XDG_DATA_HOME/carro/prefs.db,\n"
     "                      else ~/.local/share/carro/prefs.db)\n"
     "  --memory-store      keep preferences in memory only\n"
@@ -32,9 +36,13 @@ constexpr const char* kUsage =
     "  --language NAME     the device's system language (default English)\n"
     "  --seed N            seed of the game's random numbers\n"
     "  --quiet             no engine log on standard error\n"
+    "  --ads-config FILE   the ad network's settings, key = value lines (app, banner,\n"
+    "                      interstitial, rewarded, fill_delay)\n"
+    "  --ad KEY=VALUE      one of those settings, over the file's\n"
     "  --help, --version\n";
 
-constexpr const char* kDefaultScene = "MapaNovo";
+constexpr const char* kDefaultScene = "Menu";
+constexpr const char* kVersion = "0.1.0";
 
 struct Options {
   std::string scene = kDefaultScene;
@@ -47,6 +55,8 @@ struct Options {
   bool seeded = false;
   unsigned long long seed = 0;
   bool quiet = false;
+  std::string adsConfig;
+  std::vector<std::pair<std::string, std::string>> ads;  // in the order given
 };
 
 [[noreturn]] void Usage(const std::string& message) {
@@ -74,7 +84,7 @@ Options Parse(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       std::exit(0);
     } else if (arg == "--version") {
-      std::puts("carro 0.1.0");
+      std::printf("carro %s\n", kVersion);
       std::exit(0);
     } else if (arg == "--scene") {
       o.scene = value();
@@ -98,6 +108,13 @@ Options Parse(int argc, char** argv) {
       o.seeded = true;
     } else if (arg == "--quiet") {
       o.quiet = true;
+    } else if (arg == "--ads-config") {
+      o.adsConfig = value();
+    } else if (arg == "--ad") {
+      const std::string_view setting = value();
+      const std::size_t equals = setting.find('=');
+      if (equals == std::string_view::npos) Usage("--ad takes KEY=VALUE");
+      o.ads.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
     } else {
       Usage("unknown option '" + std::string(arg) + "'");
     }
@@ -116,6 +133,15 @@ int main(int argc, char** argv) {
   world.Device().systemMemorySizeMB = static_cast<int>(options.deviceMemory);
   world.Device().systemLanguage = options.language;
   if (options.seeded) world.GetSystem<engine::Random>().SetSeed(options.seed);
+  engine::Application::State().version = kVersion;
+
+  // The ad network's ids come from the settings, never from the code: test ids unless told.
+  platform::ads::AdSettings adSettings;
+  std::string adError;
+  if (!options.adsConfig.empty() && !adSettings.LoadFile(options.adsConfig, &adError)) Usage(adError);
+  for (const auto& [key, value] : options.ads)
+    if (!adSettings.Set(key, value, &adError)) Usage("--ad " + key + "=" + value + ": " + adError);
+  platform::ads::AdNetwork::Current().SetSettings(adSettings);
 
   if (!options.memoryStore) {
     const std::filesystem::path file =

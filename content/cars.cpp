@@ -47,7 +47,6 @@ using engine::Vector3;
 using WheelType = platform::CarController::WheelType;
 
 constexpr int kLayerCarro = 8;  // every object of a car
-constexpr int kQtdSkins = 3;    // the menu shows three skin buttons for three textures
 constexpr int kTamanhoSkin = 1024;
 constexpr float kCapacidadeTanque = 60.0f;  // litres
 constexpr float kTanqueInicial = 50.0f;     // litres in the tank of a new car
@@ -74,12 +73,13 @@ struct DescricaoCarro {
   float bitola;      // track width, m
   float suspensao;   // wheel-collider suspension travel, m
   WheelType tracao;
+  int qtdSkins;      // body textures, entry 0 the plain paint: the menu shows a skin button for each
   std::array<Color, 3> coresLed;  // the LED cycle runs through them and back
 };
 
 // Index = idCarro. Cars 0 and 2 have rows in the tarp table of the sound-system models, so their
 // holders go up to the highest model that table names (16 and 18).
-constexpr std::array<DescricaoCarro, 3> kCarros = {{
+constexpr std::array<DescricaoCarro, 8> kCarros = {{
     {.nome = "Picape",
      .qtdPortas = 2,
      .portaMalaAbafaSom = false,  // an open bed: the music is never muffled
@@ -100,6 +100,7 @@ constexpr std::array<DescricaoCarro, 3> kCarros = {{
      .bitola = 1.6f,
      .suspensao = 0.25f,
      .tracao = WheelType::RWD,
+     .qtdSkins = 3,
      .coresLed = {Color::Red(), Color::Green(), Color::Blue()}},
     {.nome = "Sedan",
      .qtdPortas = 4,
@@ -121,6 +122,7 @@ constexpr std::array<DescricaoCarro, 3> kCarros = {{
      .bitola = 1.5f,
      .suspensao = 0.2f,
      .tracao = WheelType::FWD,
+     .qtdSkins = 3,
      .coresLed = {Color::Blue(), Color(1, 0, 1), Color::Red()}},
     {.nome = "Hatch",
      .qtdPortas = 2,
@@ -142,7 +144,118 @@ constexpr std::array<DescricaoCarro, 3> kCarros = {{
      .bitola = 1.45f,
      .suspensao = 0.18f,
      .tracao = WheelType::FWD,
+     .qtdSkins = 3,
      .coresLed = {Color(0, 1, 1), Color(1, 1, 0), Color(1, 0.5f, 0)}},
+    {.nome = "SUV",
+     .qtdPortas = 4,
+     .portaMalaAbafaSom = true,
+     .temTetoSolar = true,
+     .temLona = false,
+     .temCapota = false,
+     .policia = false,
+     .qtdAros = 7,
+     .qtdSons = 10,
+     .qtdRoncos = 3,
+     .qtdForros = 3,
+     .rodaPadrao = 1,
+     .tamanhoPneu = 6,
+     .posRodaFrenteInit = 0.1f,
+     .posRodaTrasInit = 0.1f,
+     .roncoInicial = 2,
+     .entreEixos = 2.8f,
+     .bitola = 1.6f,
+     .suspensao = 0.28f,
+     .tracao = WheelType::AWD,
+     .qtdSkins = 3,
+     .coresLed = {Color::White(), Color::Blue(), Color::Green()}},
+    {.nome = "Premium",
+     .qtdPortas = 4,
+     .portaMalaAbafaSom = true,
+     .temTetoSolar = true,
+     .temLona = false,
+     .temCapota = false,
+     .policia = false,
+     .qtdAros = 9,
+     .qtdSons = 12,
+     .qtdRoncos = 4,
+     .qtdForros = 5,
+     .rodaPadrao = 3,
+     .tamanhoPneu = 4,
+     .posRodaFrenteInit = 0.05f,
+     .posRodaTrasInit = 0.1f,
+     .roncoInicial = 1,
+     .entreEixos = 2.9f,
+     .bitola = 1.55f,
+     .suspensao = 0.2f,
+     .tracao = WheelType::RWD,
+     .qtdSkins = 2,
+     .coresLed = {Color(1, 0.5f, 0), Color::Red(), Color(1, 0, 1)}},
+    {.nome = "Van",
+     .qtdPortas = 4,
+     .portaMalaAbafaSom = true,
+     .temTetoSolar = false,
+     .temLona = false,
+     .temCapota = false,
+     .policia = false,
+     .qtdAros = 5,
+     .qtdSons = 14,
+     .qtdRoncos = 2,
+     .qtdForros = 2,
+     .rodaPadrao = 0,
+     .tamanhoPneu = 5,
+     .posRodaFrenteInit = 0.0f,
+     .posRodaTrasInit = 0.0f,
+     .roncoInicial = 0,
+     .entreEixos = 3.2f,
+     .bitola = 1.65f,
+     .suspensao = 0.22f,
+     .tracao = WheelType::RWD,
+     .qtdSkins = 2,
+     .coresLed = {Color::Green(), Color(0, 1, 1), Color::Blue()}},
+    {.nome = "Cupe",
+     .qtdPortas = 2,
+     .portaMalaAbafaSom = true,
+     .temTetoSolar = false,
+     .temLona = false,
+     .temCapota = true,
+     .policia = false,
+     .qtdAros = 10,
+     .qtdSons = 8,
+     .qtdRoncos = 5,
+     .qtdForros = 3,
+     .rodaPadrao = 5,
+     .tamanhoPneu = 3,
+     .posRodaFrenteInit = 0.15f,
+     .posRodaTrasInit = 0.2f,
+     .roncoInicial = 4,
+     .entreEixos = 2.6f,
+     .bitola = 1.5f,
+     .suspensao = 0.15f,
+     .tracao = WheelType::RWD,
+     .qtdSkins = 3,
+     .coresLed = {Color::Red(), Color(1, 1, 0), Color::White()}},
+    {.nome = "Perua",
+     .qtdPortas = 4,
+     .portaMalaAbafaSom = false,  // the cargo space is open to the cabin
+     .temTetoSolar = false,
+     .temLona = false,
+     .temCapota = false,
+     .policia = false,
+     .qtdAros = 6,
+     .qtdSons = 10,
+     .qtdRoncos = 3,
+     .qtdForros = 4,
+     .rodaPadrao = 2,
+     .tamanhoPneu = 4,
+     .posRodaFrenteInit = 0.05f,
+     .posRodaTrasInit = 0.05f,
+     .roncoInicial = 1,
+     .entreEixos = 2.75f,
+     .bitola = 1.5f,
+     .suspensao = 0.2f,
+     .tracao = WheelType::FWD,
+     .qtdSkins = 2,
+     .coresLed = {Color::Blue(), Color::White(), Color(1, 0, 1)}},
 }};
 
 struct Parametro {
@@ -643,7 +756,7 @@ void RegisterCars(engine::World& world) {
     const std::string nome(descricao.nome);
     // Entry 0 is the plain body; the car paints it and shows no texture, the menu only counts it.
     std::vector<Ref<Texture>> skins;
-    for (int s = 0; s < kQtdSkins; ++s)
+    for (int s = 0; s < descricao.qtdSkins; ++s)
       skins.emplace_back(FindOrCreateAsset<Texture>(world, nome + Numerado("_Skin", s), kTamanhoSkin, kTamanhoSkin));
     world.RegisterTemplate(std::string(kCarrosPath) + nome,
                            [&world, &descricao, id = static_cast<int>(id), materiais, sons, skins](GameObject& raiz) {

@@ -4,6 +4,7 @@
 
 #include "content/cars.hpp"
 #include "content/mapa_novo.hpp"
+#include "content/menu.hpp"
 #include "content/player.hpp"
 #include "content/test_scenes.hpp"
 #include "engine/core/world.hpp"
@@ -13,6 +14,7 @@ namespace content {
 void RegisterAll(engine::World& world) {
   RegisterCars(world);
   RegisterPlayer(world);
+  world.RegisterScene(std::string(kMenu), BuildMenu);
   world.RegisterScene(std::string(kMapaNovo), BuildMapaNovo);
   world.RegisterScene(std::string(kCenaTesteCarro), BuildCarScene);
 }

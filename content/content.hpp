@@ -7,7 +7,8 @@ class World;
 
 namespace content {
 
-// The car and character templates and the scenes (the play map and the test scenes), by name.
+// The car and character templates and the scenes (the menu, the play map and the test scenes), by
+// name.
 void RegisterAll(engine::World& world);
 
 }  // namespace content

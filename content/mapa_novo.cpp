@@ -16,7 +16,7 @@
 #include "engine/render/camera.hpp"
 #include "game/character/player_camera.hpp"
 #include "game/character/spring_arm.hpp"
-#include "game/frontend/admob_ads.hpp"
+#include "game/frontend/iniciar_admob.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/play/ordem_cena_jogo.hpp"
 #include "game/play/spawn_controller.hpp"
@@ -163,8 +163,9 @@ void BuildMapaNovo(engine::Scene& scene) {
   MontarServicosCena(world, scene);
   game::OrdemDeInicioCenaJogo(scene);
 
-  // The wrapper comes from the menu; a map opened on its own brings one, which shows the banner.
-  if (!world.FindObjectOfType<game::AdmobAds>()) Novo(world, "AdmobAds").AddComponent<game::AdmobAds>();
+  // The ad wrapper comes from the menu, or the starter makes it when the map is opened on its own;
+  // either way the starter shows the banner the loading screen hid.
+  Novo(world, "IniciarAdmob").AddComponent<game::IniciarAdmob>();
 
   // The hub is built first; the start order, not the build order, lets the spawner start before it.
   MontarHub(world);

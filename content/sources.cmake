@@ -10,4 +10,5 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/servicos_cena.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud_jogo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mapa_novo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
 )

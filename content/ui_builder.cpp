@@ -81,6 +81,15 @@ engine::Toggle& NovoToggle(engine::World& world, engine::GameObject& pai, std::s
   return *toggle;
 }
 
+engine::Text& NovoTexto(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
+                        std::string texto, int tamanhoFonte) {
+  auto* t = NoLugar(world, pai, std::move(nome), caixa).AddComponent<engine::Text>();
+  t->text = std::move(texto);
+  t->fontSize = tamanhoFonte;
+  t->raycastTarget = false;
+  return *t;
+}
+
 engine::Slider& NovoSlider(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
                            float minimo, float maximo, float valor) {
   engine::GameObject& go = NoLugar(world, pai, std::move(nome), caixa);

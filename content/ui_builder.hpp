@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class Image;
 class Slider;
+class Text;
 class Toggle;
 class World;
 }  // namespace engine
@@ -40,6 +41,9 @@ engine::Toggle& NovoToggle(engine::World& world, engine::GameObject& pai, std::s
                           std::string legenda);
 engine::Slider& NovoSlider(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
                            float minimo, float maximo, float valor);
+// A text that lets presses through to what lies under it.
+engine::Text& NovoTexto(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
+                        std::string texto, int tamanhoFonte);
 engine::Image& NovaImagem(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa);
 
 // A control's call on `alvo` while it lives; once it is gone the control does nothing.

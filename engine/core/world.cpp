@@ -18,6 +18,13 @@ void CollectTree(GameObject& go, std::vector<GameObject*>& out) {
   out.push_back(&go);
   for (Transform* child : go.transform().Children()) CollectTree(child->gameObject(), out);
 }
+
+void LogUnknownScene(const std::string& name) {
+  Log::Error("Scene '" + name + "' couldn't be loaded: no scene of that name is registered");
+}
+
+// Where an asynchronous load waits for activation.
+constexpr float kAsyncPrepared = 0.9f;
 }  // namespace
 
 World::World() : previous_(currentWorld) {
@@ -40,6 +47,9 @@ World::~World() {
     if (r->handle) r->handle.destroy();
   routines_.clear();
   delayed_.clear();
+  // Callers may still hold their operations; they read as failed rather than waiting forever.
+  for (auto& op : asyncLoads_) op->Fail("scene '" + op->sceneName_ + "' was not loaded: the world ended first");
+  asyncLoads_.clear();
   currentWorld = (outer == this) ? previous_ : outer;
 }
 
@@ -116,6 +126,8 @@ void World::Step(float unscaledDelta) {
   FlushDestroyed();
   inFrame_ = false;
   RunPendingLoads();
+  AdvanceAsyncLoads();
+  RunPendingLoads();  // loads asked for by the scenes just activated
 }
 
 void World::RunFor(double seconds, float fps) {
@@ -462,7 +474,7 @@ bool World::HasScene(std::string_view name) const { return sceneBuilders_.count(
 bool World::LoadScene(std::string_view name, LoadSceneMode mode) {
   const std::string key(name);
   if (!HasScene(key)) {
-    Log::Error("Scene '" + key + "' couldn't be loaded: no scene of that name is registered");
+    LogUnknownScene(key);
     return false;
   }
   // Inside a frame (or a build) the change waits for the end of the frame.
@@ -479,6 +491,44 @@ void World::RunPendingLoads() {
     pendingLoads_.clear();
     for (auto& [name, mode] : loads) DoLoadScene(name, mode);
   }
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+  std::string key(name);
+  std::shared_ptr<AsyncOperation> op(new AsyncOperation(key, mode, asyncLoadFrames));
+  if (!HasScene(key)) {
+    LogUnknownScene(key);
+    op->Fail("no scene named '" + key + "'");
+    return op;
+  }
+  asyncLoads_.push_back(op);
+  return op;
+}
+
+void World::AdvanceAsyncLoads() {
+  // Loads started from here on (by the scenes being built) count from the next frame end.
+  const std::size_t n = asyncLoads_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    std::shared_ptr<AsyncOperation> op = asyncLoads_[i];  // a copy: a build may add loads
+    if (op->done_) continue;
+    if (op->step_ < op->frames_) {
+      ++op->step_;
+      // From the step count, so the last step lands on 0.9 exactly.
+      op->progress_ = op->step_ == op->frames_
+                          ? kAsyncPrepared
+                          : static_cast<float>(0.9 * op->step_ / op->frames_);
+      continue;
+    }
+    if (!op->allowSceneActivation) continue;
+    if (!DoLoadScene(op->sceneName_, op->mode_)) {
+      op->Fail("no scene named '" + op->sceneName_ + "'");
+      continue;
+    }
+    op->progress_ = 1.0f;
+    op->done_ = true;
+  }
+  asyncLoads_.erase(std::remove_if(asyncLoads_.begin(), asyncLoads_.end(), [](const auto& op) { return op->done_; }),
+                    asyncLoads_.end());
 }
 
 bool World::DoLoadScene(const std::string& name, LoadSceneMode mode) {

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/async_operation.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
@@ -110,6 +111,10 @@ class World {
   bool HasScene(std::string_view name) const;
   // Unknown names log an error and return false. During a frame the load happens at its end.
   bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  // Starts a load spread over frame ends (see AsyncOperation and engine/README.md); never null.
+  // An unknown name logs the same error as LoadScene and gives an operation already failed.
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                 LoadSceneMode mode = LoadSceneMode::Single);
   bool UnloadScene(std::string_view name);
   Scene* GetActiveScene() const { return activeScene_; }
   bool SetActiveScene(Scene* scene);
@@ -142,6 +147,9 @@ class World {
   }
 
   // ---- settings ----------------------------------------------------------------------
+  // Frame ends an asynchronous load takes to reach 0.9 (below 1 counts as 1); each load reads
+  // it when it starts.
+  int asyncLoadFrames = 10;
   DeviceSettings& Device() { return device_; }
   PrefsStore& Prefs() { return *prefs_; }
   void SetPrefs(std::unique_ptr<PrefsStore> prefs);
@@ -207,6 +215,7 @@ class World {
   void PrepareWait(RoutineWait& w) const;
   void FinishRoutine(RunningRoutine& r);
   void RunPendingLoads();
+  void AdvanceAsyncLoads();
   bool DoLoadScene(const std::string& name, LoadSceneMode mode);
   void MarkDestroyPending(GameObject& go);
   void MoveToScene(GameObject& go, Scene* scene);
@@ -228,6 +237,7 @@ class World {
   std::unordered_map<std::string, SceneBuilder> sceneBuilders_;
   std::unordered_map<std::string, TemplateBuilder> templates_;
   std::vector<std::pair<std::string, LoadSceneMode>> pendingLoads_;
+  std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;  // running, in start order
 
   std::vector<Component*> updateList_, fixedList_, lateList_;
   std::vector<Component*> startQueue_;

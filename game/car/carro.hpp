@@ -271,6 +271,9 @@ class Carro final : public engine::Component {
   // the routine that, 0.4 s later, takes the control away and picks the first vehicle's car as
   // current. Runs on start and on every menu browse.
   void Init();
+  // Init for a skin that is shown but not stored (a locked skin in the showroom): the look of that
+  // skin, the stored choice left as it is.
+  void InitComSkin(int skin);
 
   // ---- paint, skins, glass, rim paint, mirror, police light (carro_pintura.cpp) ------------
   // These apply the fields to the materials; they store nothing.
@@ -437,6 +440,7 @@ class Carro final : public engine::Component {
   // and a stored size the car cannot show falls back to this one.
   int tamanhoPneuTemplate = 0;
   std::optional<bool> lonaInteragivel;
+  int skinSemGravar_ = -1;  // while InitComSkin runs: the skin Init shows instead of the stored one
 };
 
 }  // namespace game

@@ -35,6 +35,12 @@ Indice Checar(int lido, int maior, int padrao, int idCarro, std::string_view oqu
 
 }  // namespace
 
+void Carro::InitComSkin(int skin) {
+  skinSemGravar_ = std::max(skin, 0);
+  Init();
+  skinSemGravar_ = -1;
+}
+
 void Carro::Init() {
   SaveController* save = Save();
   if (!save) {
@@ -50,7 +56,8 @@ void Carro::Init() {
 
   // The skin first: every later key uses it. Skin 0 is plain paint; skin s > 0 needs its texture.
   const int maiorSkin = std::max(0, static_cast<int>(carroSkin.skinsTextura.size()) - 1);
-  carroSkin.numSkin = Checar(save->GetSkinCarro(id), maiorSkin, 0, id, "skin").valor;
+  const int skinLida = skinSemGravar_ >= 0 ? skinSemGravar_ : save->GetSkinCarro(id);
+  carroSkin.numSkin = Checar(skinLida, maiorSkin, 0, id, "skin").valor;
 
   // Play cars only: the character's animator, and the wheel animators off 10 s after the look
   // is applied.

@@ -37,6 +37,9 @@ std::map<std::string, std::string> Valores(const std::string& saida) {
 struct Exemplo {
   std::string arquivo;
   std::map<std::string, std::string> espera;
+  // The scene the script is run on: the program's default, or the one its first lines name with
+  // --scene.
+  std::string cena = std::string(content::kMapaNovo);
 };
 
 // What each example ends in. A new example needs its line here.
@@ -102,10 +105,10 @@ TEST_P(ExampleTest, RunsToItsEndAndLeavesTheGameAsItSays) {
   std::ifstream script(fs::path(CARRO_EXAMPLES_DIR) / exemplo.arquivo);
   ASSERT_TRUE(script) << exemplo.arquivo;
 
-  // As the program sets the world up: content, a store in memory, the play map, one empty frame.
+  // As the program sets the world up: content, a store in memory, the scene, one empty frame.
   engine::World world;
   content::RegisterAll(world);
-  ASSERT_TRUE(world.LoadScene(content::kMapaNovo));
+  ASSERT_TRUE(world.LoadScene(exemplo.cena));
   world.Step(0.0f);
 
   std::ostringstream out, err;

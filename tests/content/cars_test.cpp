@@ -347,7 +347,9 @@ TEST_F(CarsTest, SeatsLightsShadowAndTheOtherParts) {
     EXPECT_TRUE(carro->sombra.projetorSombra);
     EXPECT_TRUE(carro->sombra.scriptSombra);
 
-    ASSERT_GE(carro->carroSkin.skinsTextura.size(), 3u);
+    // The menu shows a skin button for each: two or three.
+    ASSERT_GE(carro->carroSkin.skinsTextura.size(), 2u);
+    ASSERT_LE(carro->carroSkin.skinsTextura.size(), 3u);
     for (std::size_t s = 1; s < carro->carroSkin.skinsTextura.size(); ++s)
       EXPECT_TRUE(carro->carroSkin.skinsTextura[s]) << "skin " << s;
   }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/cars.hpp"
 #include "content/content.hpp"
 #include "content/player.hpp"
 #include "engine/animation/animator.hpp"
@@ -31,6 +32,7 @@
 #include "game/frontend/admob_ads.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
+#include "tests/content/controles_cena.hpp"
 #include "platform/camera/orbit_follow_camera.hpp"
 #include "platform/shadow/blob_shadow.hpp"
 #include "platform/vehicle/car_camera.hpp"
@@ -70,25 +72,6 @@ class Mapa {
     GameController* hub = GameController::Instance();
     EXPECT_NE(hub, nullptr);
     return *hub;
-  }
-
-  // The shown widget bound to `rotulo` with fixed argument `arg` ("" for none); null when none.
-  static engine::Widget* Controle(std::string_view rotulo, std::string_view arg = "") {
-    for (const engine::WidgetInfo& info : engine::WidgetRegistry::List())
-      for (const engine::WidgetBinding& b : info.bindings)
-        if (b.label == rotulo && engine::BindingArgText(b.fixedArg) == arg) return info.widget.Get();
-    return nullptr;
-  }
-  // Presses the control; false when it is not on screen.
-  static bool Tocar(std::string_view rotulo, std::string_view arg = "") {
-    engine::Widget* w = Controle(rotulo, arg);
-    return w && engine::UiEvents::Press(w->gameObject());
-  }
-  static bool Deslizar(std::string_view rotulo, std::string_view arg, float valor) {
-    auto* slider = dynamic_cast<engine::Slider*>(Controle(rotulo, arg));
-    if (!slider) return false;
-    slider->SetValue(valor);
-    return true;
   }
 
   engine::LogCapture log;
@@ -160,7 +143,8 @@ TEST(MapaNovoTest, TheStoredCarAndSkinSpawn) {
 }
 
 TEST(MapaNovoTest, AStoredCarOutOfRangeFallsBackToCarZero) {
-  for (int guardado : {3, -1, 99}) {
+  const int qtd = static_cast<int>(CarNames().size());
+  for (int guardado : {qtd, -1, 99}) {
     SCOPED_TRACE(guardado);
     Mapa mapa;
     mapa.Gravar([&](game::SaveController& s) { s.SetCarroEscolhido(guardado); });
@@ -168,7 +152,8 @@ TEST(MapaNovoTest, AStoredCarOutOfRangeFallsBackToCarZero) {
     ASSERT_NE(Carro::Instance(), nullptr);
     EXPECT_EQ(Carro::Instance()->carro.idCarro, 0);
     EXPECT_TRUE(mapa.log.Contains("SpawnController: carro escolhido " + std::to_string(guardado) +
-                                  " fora da lista de 3 carros, usando o carro 0"));
+                                  " fora da lista de " + std::to_string(qtd) +
+                                  " carros, usando o carro 0"));
     EXPECT_EQ(mapa.log.Count(engine::LogLevel::Error), 0);
   }
 }
@@ -348,12 +333,12 @@ TEST_F(ControlesDoCarroTest, TheButtonsActOnTheCurrentCar) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.rotulo + std::string(" ") + caso.arg);
     ASSERT_FALSE(caso.feito(carro));
-    ASSERT_TRUE(Mapa::Tocar(caso.rotulo, caso.arg));
+    ASSERT_TRUE(test::Tocar(caso.rotulo, caso.arg));
     EXPECT_TRUE(caso.feito(carro));
   }
   // The driver door stands open: no getting in through it.
   EXPECT_FALSE(hub.auxCarro.bntEntrarCarro->interactable);
-  ASSERT_TRUE(Mapa::Tocar("Carro.AbrirFecharPortas", "1"));
+  ASSERT_TRUE(test::Tocar("Carro.AbrirFecharPortas", "1"));
   EXPECT_FALSE(carro.portas.portaFL);
   EXPECT_TRUE(hub.auxCarro.bntEntrarCarro->interactable);
 }
@@ -361,7 +346,7 @@ TEST_F(ControlesDoCarroTest, TheButtonsActOnTheCurrentCar) {
 TEST_F(ControlesDoCarroTest, TheSlidersSendTheirPositions) {
   ASSERT_NE(Carro::Instance(), nullptr);
   Carro& carro = *Carro::Instance();
-  ASSERT_TRUE(Mapa::Deslizar("Carro.AbrirPortaMala", "", 0.8f));
+  ASSERT_TRUE(test::Deslizar("Carro.AbrirPortaMala", "", 0.8f));
   EXPECT_EQ(carro.carro.portaMalaFloat, 0.8f);
   EXPECT_TRUE(carro.carro.portaMalaAberto);
 
@@ -369,7 +354,7 @@ TEST_F(ControlesDoCarroTest, TheSlidersSendTheirPositions) {
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);
     const float posicao = 0.1f * static_cast<float>(n);
-    ASSERT_TRUE(Mapa::Deslizar("Carro.RegularVidros", std::to_string(n), posicao));
+    ASSERT_TRUE(test::Deslizar("Carro.RegularVidros", std::to_string(n), posicao));
     EXPECT_EQ(carro.carro.animatorCarro->GetFloat(vidros[n - 1]), posicao);
   }
 }
@@ -400,16 +385,16 @@ TEST(MapaNovoTest, TheOnFootControlsReachTheHub) {
   GameController& hub = mapa.Abrir();
   const GameController::PlayerComponentes& p = hub.playerComponentes;
   ASSERT_TRUE(p.AnimPlayer);
-  ASSERT_TRUE(Mapa::Tocar("GameController.PlayerMudarCamera", "2"));
+  ASSERT_TRUE(test::Tocar("GameController.PlayerMudarCamera", "2"));
   EXPECT_FALSE(p.VisaoCam01->ActiveSelf());
   EXPECT_TRUE(p.VisaoCam02->ActiveSelf());
-  ASSERT_TRUE(Mapa::Tocar("GameController.PlayerMudarCamera", "1"));
+  ASSERT_TRUE(test::Tocar("GameController.PlayerMudarCamera", "1"));
   EXPECT_TRUE(p.VisaoCam01->ActiveSelf());
-  ASSERT_TRUE(Mapa::Tocar("GameController.PlayerMudarDanca"));
+  ASSERT_TRUE(test::Tocar("GameController.PlayerMudarDanca"));
   EXPECT_TRUE(p.AnimPlayer->IsTriggerSet("dance"));
   // The dance button shows only once the character stands on the ground.
   for (int i = 0; i < 30; ++i) mapa.world.Step(kPasso);
-  ASSERT_TRUE(Mapa::Tocar("GameController.PlayerDanceOnOF"));
+  ASSERT_TRUE(test::Tocar("GameController.PlayerDanceOnOF"));
   EXPECT_TRUE(p.AnimPlayer->IsTriggerSet("danceOnOff"));
 }
 
@@ -447,7 +432,7 @@ TEST(MapaNovoTest, DancingHoldsTheCharacterAndTheCarDoorHidesTheDance) {
   ASSERT_NE(danca, nullptr);
   EXPECT_TRUE(danca->ActiveSelf()) << "grounded, away from any car door";
 
-  ASSERT_TRUE(Mapa::Tocar("GameController.PlayerSetDance"));
+  ASSERT_TRUE(test::Tocar("GameController.PlayerSetDance"));
   EXPECT_TRUE(andar->DanceOff);
   EXPECT_FALSE(andar->Enabled());
   EXPECT_TRUE(hub.playerComponentes.AnimPlayer->IsTriggerSet("danceOnOff"));
@@ -457,7 +442,7 @@ TEST(MapaNovoTest, DancingHoldsTheCharacterAndTheCarDoorHidesTheDance) {
   EXPECT_TRUE(Perto(personagem->transform().Position(), parado));
   EXPECT_TRUE(danca->ActiveSelf()) << "still there to stop the dance";
 
-  ASSERT_TRUE(Mapa::Tocar("GameController.PlayerSetDance"));
+  ASSERT_TRUE(test::Tocar("GameController.PlayerSetDance"));
   EXPECT_FALSE(andar->DanceOff);
   EXPECT_TRUE(andar->Enabled());
   mapa.world.RunFor(0.5f);
@@ -481,11 +466,12 @@ TEST(MapaNovoTest, TheClothesShopHidesTheBannerWhileItIsOpen) {
   GameController& hub = mapa.Abrir();
   const game::AdmobAds* ads = mapa.world.FindObjectOfType<game::AdmobAds>();
   ASSERT_NE(ads, nullptr);
+  mapa.world.RunFor(1.0);  // the banner loads
   ASSERT_EQ(ads->Banner(), game::AdmobAds::BannerState::Shown);
   const game::LojaDeRoupa* loja = mapa.world.FindObjectOfType<game::LojaDeRoupa>();
   EXPECT_EQ(loja, nullptr) << "the shop is closed at start";
 
-  ASSERT_TRUE(Mapa::Tocar("LojaDeRoupa.EntrarLojaRoupa"));
+  ASSERT_TRUE(test::Tocar("LojaDeRoupa.EntrarLojaRoupa"));
   EXPECT_EQ(ads->Banner(), game::AdmobAds::BannerState::Hidden);
   loja = mapa.world.FindObjectOfType<game::LojaDeRoupa>();
   ASSERT_NE(loja, nullptr);
@@ -493,8 +479,8 @@ TEST(MapaNovoTest, TheClothesShopHidesTheBannerWhileItIsOpen) {
   EXPECT_FALSE(hub.playerComponentes.canvasPlayer->ActiveSelf());
   EXPECT_FALSE(hub.playerComponentes.gamePadPlayer->ActiveSelf());
 
-  ASSERT_TRUE(Mapa::Tocar("LojaDeRoupa.EscolherEstiloSkin", "2"));
-  ASSERT_TRUE(Mapa::Tocar("LojaDeRoupa.EscolherRoupaPersonagem", "5"));
+  ASSERT_TRUE(test::Tocar("LojaDeRoupa.EscolherEstiloSkin", "2"));
+  ASSERT_TRUE(test::Tocar("LojaDeRoupa.EscolherRoupaPersonagem", "5"));
   ASSERT_NE(PersonagemController::Instance(), nullptr);
   const PersonagemController& personagem = *PersonagemController::Instance();
   EXPECT_EQ(personagem.personagem.numMeshSkinEscolhido, 2);
@@ -503,7 +489,7 @@ TEST(MapaNovoTest, TheClothesShopHidesTheBannerWhileItIsOpen) {
 
   mapa.world.RunFrames(10);
   EXPECT_EQ(ads->Banner(), game::AdmobAds::BannerState::Hidden);
-  ASSERT_TRUE(Mapa::Tocar("LojaDeRoupa.SairLojaRoupa"));
+  ASSERT_TRUE(test::Tocar("LojaDeRoupa.SairLojaRoupa"));
   EXPECT_EQ(ads->Banner(), game::AdmobAds::BannerState::Shown);
   EXPECT_FALSE(loja->gameObject().ActiveSelf());
   EXPECT_TRUE(hub.playerComponentes.canvasPlayer->ActiveSelf());

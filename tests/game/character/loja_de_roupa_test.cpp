@@ -33,6 +33,7 @@ class LojaDeRoupaTest : public ::testing::Test {
 TEST_F(LojaDeRoupaTest, TheBannerIsHiddenWhileTheShopIsOpen) {
   AdmobAds* ads = AdmobAds::Instance();
   world.Step(kPasso);
+  world.RunFor(1.0);  // the banner loads
   ASSERT_EQ(ads->Banner(), AdmobAds::BannerState::Shown);
   loja->EntrarLojaRoupa();
   EXPECT_EQ(ads->Banner(), AdmobAds::BannerState::Hidden);

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
+#include "game/save/prefs_keys.hpp"
+#include "platform/ads/ad_network.hpp"
 
 namespace game {
 namespace {
@@ -56,30 +59,96 @@ TEST_F(AdmobAdsTest, AWrapperPlacedInASceneIsUsedAndGoesWithItsScene) {
 
 TEST_F(AdmobAdsTest, TheBannerIsRequestedAtStartAndOnlyAnExistingOneIsShownOrHidden) {
   AdmobAds* ads = AdmobAds::Instance();
+  platform::ads::AdNetwork& rede = platform::ads::AdNetwork::Current();
   struct Passo {
     const char* nome;
     std::function<void()> fazer;
     Banner esperado;
+    std::size_t vivos;  // banner views on the network
   };
   const std::vector<Passo> passos = {
-      {"before it starts", [] {}, Banner::None},
-      {"hide without a banner", [&] { ads->HideBanner(); }, Banner::None},
-      {"show without a banner", [&] { ads->ShowBanner(); }, Banner::None},
-      {"start requests one", [&] { world.Step(1.0f / 60); }, Banner::Shown},
-      {"hide", [&] { ads->HideBanner(); }, Banner::Hidden},
-      {"hide again", [&] { ads->HideBanner(); }, Banner::Hidden},
-      {"show", [&] { ads->ShowBanner(); }, Banner::Shown},
-      {"hide, then a new request", [&] { ads->HideBanner(); ads->RequestBanner(); }, Banner::Shown},
+      {"before it starts", [] {}, Banner::None, 0},
+      {"hide without a banner", [&] { ads->HideBanner(); }, Banner::None, 0},
+      {"show without a banner", [&] { ads->ShowBanner(); }, Banner::None, 0},
+      {"start requests one", [&] { world.Step(1.0f / 60); }, Banner::Loading, 1},
+      {"it fills", [&] { world.RunFor(1.0); }, Banner::Shown, 1},
+      {"hide", [&] { ads->HideBanner(); }, Banner::Hidden, 1},
+      {"hide again", [&] { ads->HideBanner(); }, Banner::Hidden, 1},
+      {"show", [&] { ads->ShowBanner(); }, Banner::Shown, 1},
+      {"a new request replaces the old view", [&] { ads->RequestBanner(); }, Banner::Loading, 1},
+      {"which fills in its turn", [&] { world.RunFor(1.0); }, Banner::Shown, 1},
+      {"destroy", [&] { ads->DestroyBanner(); }, Banner::None, 0},
+      {"show after destroy", [&] { ads->ShowBanner(); }, Banner::None, 0},
   };
   for (const Passo& passo : passos) {
     SCOPED_TRACE(passo.nome);
     passo.fazer();
     EXPECT_EQ(ads->Banner(), passo.esperado);
+    EXPECT_EQ(rede.LiveBanners().size(), passo.vivos);
   }
+  EXPECT_EQ(rede.BannerRequests(), 2);
+}
+
+TEST_F(AdmobAdsTest, TheIdsComeFromTheNetworksSettings) {
+  platform::ads::AdSettings ajustes;
+  ajustes.appId = "app-x";
+  ajustes.bannerId = "banner-x";
+  ajustes.interstitialId = "intersticial-x";
+  ajustes.rewardedId = "video-x";
+  platform::ads::AdNetwork::Current().SetSettings(ajustes);
+  AdmobAds* ads = AdmobAds::Instance();
+  EXPECT_EQ(ads->idApp, "app-x");
+  EXPECT_EQ(ads->idBanner, "banner-x");
+  EXPECT_EQ(ads->idIntersticial, "intersticial-x");
+  EXPECT_EQ(ads->idVideoPremiado, "video-x");
+  world.Step(1.0f / 60);
+  ASSERT_EQ(platform::ads::AdNetwork::Current().LiveBanners().size(), 1u);
+  EXPECT_EQ(platform::ads::AdNetwork::Current().LiveBanners().front()->adUnitId(), "banner-x");
+  EXPECT_EQ(platform::ads::AdNetwork::Current().RewardBasedVideo().adUnitId(), "video-x");
+  EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+}
+
+TEST_F(AdmobAdsTest, AnInterstitialShowsOnlyWhenLoadedAndTheNextIsAskedForEitherWay) {
+  AdmobAds* ads = AdmobAds::Instance();
+  platform::ads::AdNetwork& rede = platform::ads::AdNetwork::Current();
+  world.Step(1.0f / 60);
+  ASSERT_EQ(rede.InterstitialRequests(), 1);
+  ads->ShowInterestitial();  // still loading
+  EXPECT_EQ(rede.InterstitialRequests(), 2);
+  world.Step(1.0f / 60);
+  EXPECT_EQ(rede.Showing(), "none");
+  world.RunFor(1.0);
+  ads->ShowInterestitial();
+  world.Step(1.0f / 60);
+  EXPECT_EQ(rede.Showing(), "interstitial");
+  EXPECT_EQ(rede.InterstitialRequests(), 3);
+}
+
+// Each closed video asks for exactly one more; a purpose other than a car or a skin stays stored.
+TEST_F(AdmobAdsTest, EveryClosedVideoAsksForOneMore) {
+  AdmobAds* ads = AdmobAds::Instance();
+  platform::ads::AdNetwork& rede = platform::ads::AdNetwork::Current();
+  SetTipoAds("moedas");
+  world.Step(1.0f / 60);
+  for (int volta = 1; volta <= 3; ++volta) {
+    SCOPED_TRACE(volta);
+    world.RunFor(1.0);
+    ASSERT_TRUE(ads->RewardedLoaded());
+    ads->ShowVideoRewarded();
+    world.Step(1.0f / 60);
+    std::string erro;
+    ASSERT_TRUE(volta % 2 ? rede.Reward(&erro) : rede.Close(&erro)) << erro;
+    world.Step(1.0f / 60);
+    EXPECT_EQ(rede.RewardedRequests(), 1 + volta);
+    EXPECT_FALSE(ads->RewardedLoaded());
+  }
+  EXPECT_EQ(GetTipoAds(), "moedas");
 }
 
 TEST(AdmobAdsBannerStateTest, NamesReadByTheProgram) {
   EXPECT_EQ(AdmobAds::BannerStateName(Banner::None), "none");
+  EXPECT_EQ(AdmobAds::BannerStateName(Banner::Loading), "loading");
+  EXPECT_EQ(AdmobAds::BannerStateName(Banner::Failed), "failed");
   EXPECT_EQ(AdmobAds::BannerStateName(Banner::Shown), "shown");
   EXPECT_EQ(AdmobAds::BannerStateName(Banner::Hidden), "hidden");
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/cars.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "tests/game/play/cena_jogo_fixture.hpp"
@@ -45,7 +46,7 @@ TEST_F(SpawnControllerCenaTest, TheChosenCarIsCreatedAtTheSpawnPointAndBecomesTh
       {"nothing stored", false, 0, "Picape", false},
       {"car 1", true, 1, "Sedan", false},
       {"car 2", true, 2, "Hatch", false},
-      {"car 3, past the list", true, 3, "Picape", true},
+      {"one past the list", true, static_cast<int>(content::CarNames().size()), "Picape", true},
       {"car -1", true, -1, "Picape", true},
   };
   for (const Caso& caso : casos) {
@@ -64,7 +65,9 @@ TEST_F(SpawnControllerCenaTest, TheChosenCarIsCreatedAtTheSpawnPointAndBecomesTh
     EXPECT_EQ(posicao.z, kPontoCarro.z);
     EXPECT_NEAR(posicao.y, kPontoCarro.y, 0.01f);
     EXPECT_NEAR(carro.transform().EulerAngles().y, 90.0f, 1e-3f);
-    EXPECT_EQ(log.ContainsSubstring("fora da lista de 3 carros, usando o carro 0"), caso.aviso);
+    EXPECT_EQ(log.ContainsSubstring("fora da lista de " + std::to_string(content::CarNames().size()) +
+                                    " carros, usando o carro 0"),
+              caso.aviso);
     world.Prefs().DeleteAll();
   }
 }

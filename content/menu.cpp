@@ -1,0 +1,156 @@
+#include "content/menu.hpp"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/cars.hpp"
+#include "content/mapa_novo.hpp"
+#include "content/servicos_cena.hpp"
+#include "content/ui_builder.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "game/car/carro.hpp"
+#include "game/frontend/iniciar_admob.hpp"
+#include "game/frontend/loading_bar_script.hpp"
+#include "game/frontend/menu_controller.hpp"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector2;
+using engine::Vector3;
+using game::MenuController;
+
+// Every car starts (and loads its look) before the menu hides the categories it sits in.
+constexpr int kOrdemMenuController = 10;
+
+constexpr Vector3 kPlataforma{0, 0, 0};  // where the showroom car stands
+constexpr int kFonteTitulo = 40;
+
+// The categories in the menu's order (1 to 6) and their cars, by template name, in browsing order.
+struct Categoria {
+  const char* nome;
+  const char* legenda;
+  std::vector<const char*> carros;
+};
+const std::array<Categoria, MenuController::kQtdCategorias>& Categorias() {
+  static const std::array<Categoria, MenuController::kQtdCategorias> categorias = {{
+      {"suv", "SUV", {"SUV"}},
+      {"premium", "Premium", {"Premium", "Cupe"}},
+      {"sedan", "Sedan", {"Sedan", "Perua"}},
+      {"pickup", "Picape", {"Picape"}},
+      {"hatch", "Hatch", {"Hatch"}},
+      {"van", "Van", {"Van"}},
+  }};
+  return categorias;
+}
+
+GameObject& Novo(engine::World& world, std::string nome, GameObject* pai = nullptr, Vector3 posicao = {}) {
+  GameObject* go = world.CreateGameObject(std::move(nome), pai ? &pai->transform() : nullptr);
+  go->transform().localPosition = posicao;
+  return *go;
+}
+
+// A row of buttons along the bottom or the top of the screen: column `coluna` of `linha`.
+Caixa Celula(float ancoraY, int coluna, int linha) {
+  const float y = ancoraY == 0 ? 60.0f + 100.0f * static_cast<float>(linha) : -60.0f - 100.0f * static_cast<float>(linha);
+  return {.ancora = {0.5f, ancoraY}, .posicao = {-450.0f + 180.0f * static_cast<float>(coluna), y}, .tamanho = {160, 80}};
+}
+
+// The six containers, built shown with their cars shown, so that every car starts and applies its
+// look in the first frame; the menu hides them all when it starts.
+void MontarShowroom(engine::World& world, MenuController& menu) {
+  GameObject& showroom = Novo(world, "Showroom");
+  const std::array<Ref<GameObject>*, MenuController::kQtdCategorias> campos = {
+      &menu.suv, &menu.premium, &menu.sedan, &menu.pickup, &menu.hatch, &menu.van};
+  for (std::size_t i = 0; i < Categorias().size(); ++i) {
+    const Categoria& c = Categorias()[i];
+    GameObject& container = Novo(world, c.nome, &showroom);
+    *campos[i] = &container;
+    for (const char* modelo : c.carros) {
+      GameObject* carro = world.Instantiate(std::string(kCarrosPath) + modelo, kPlataforma, {}, &container.transform());
+      if (!carro) continue;  // the error names the missing template
+      carro->name = modelo;
+      if (auto* c2 = carro->GetComponent<game::Carro>()) c2->carro.carroMenu = true;
+    }
+  }
+}
+
+void MontarTelas(engine::World& world, MenuController& menu, game::LoadingBarScript& loading) {
+  GameObject& canvas = NovoCanvas(world, "CanvasMenu", 0);
+  GameObject& painel = NovoPainel(world, canvas, "PainelMenu");
+  const Ref<MenuController> m = &menu;
+  const Ref<game::LoadingBarScript> l = &loading;
+
+  menu.appVersion = &NovoTexto(world, painel, "AppVersion", {.ancora = {1, 0}, .posicao = {-120, 30}, .tamanho = {200, 40}}, "", kFonteTitulo);
+  NovoTexto(world, painel, "Titulo", {.ancora = {0.5f, 1}, .posicao = {0, -50}, .tamanho = {800, 80}}, "Escolha seu carro", kFonteTitulo);
+
+  for (int n = 1; n <= MenuController::kQtdCategorias; ++n) {
+    const Categoria& c = Categorias()[static_cast<std::size_t>(n - 1)];
+    NovoBotao(world, painel, std::string("BntCategoria_") + c.nome, Celula(1, n - 1, 1), c.legenda)
+        .onClick.AddBinding("MenuController.EscolherCategoria", n, Em(m, &MenuController::EscolherCategoria));
+  }
+  NovoBotao(world, painel, "BntAnterior", {.ancora = {0, 0.5f}, .posicao = {120, 0}, .tamanho = {160, 120}}, "<")
+      .onClick.AddBinding("MenuController.Anterior", Em(m, &MenuController::Anterior));
+  NovoBotao(world, painel, "BntProximo", {.ancora = {1, 0.5f}, .posicao = {-120, 0}, .tamanho = {160, 120}}, ">")
+      .onClick.AddBinding("MenuController.Proximo", Em(m, &MenuController::Proximo));
+
+  const std::array<Ref<GameObject>*, 3> skins = {&menu.skin0, &menu.skin1, &menu.skin2};
+  for (int s = 0; s < 3; ++s) {
+    engine::Button& b = NovoBotao(world, painel, "BntSkin" + std::to_string(s), Celula(0, s + 1, 1), "Skin " + std::to_string(s + 1));
+    b.onClick.AddBinding("MenuController.MostrarSkin", s, Em(m, &MenuController::MostrarSkin));
+    *skins[static_cast<std::size_t>(s)] = &b.gameObject();
+  }
+
+  engine::Button& liberar = NovoBotao(world, painel, "BntLiberarCarro", Celula(0, 2, 0), "Liberar carro");
+  liberar.onClick.AddBinding("MenuController.Liberar", Em(m, &MenuController::Liberar));
+  menu.bntLiberarCarro = &liberar.gameObject();
+  engine::Button& liberarSkin = NovoBotao(world, painel, "BntLiberarSkin", Celula(0, 3, 0), "Liberar skin");
+  liberarSkin.onClick.AddBinding("MenuController.LiberarSkinCarro", Em(m, &MenuController::LiberarSkinCarro));
+  menu.bntLiberarSkin = &liberarSkin.gameObject();
+
+  // The chosen car is stored first, then the loading screen opens the map.
+  engine::Button& selecionar = NovoBotao(world, painel, "BntSelecionar", Celula(0, 4, 0), "Jogar");
+  selecionar.onClick.AddBinding("MenuController.Jogar", Em(m, &MenuController::Jogar));
+  selecionar.onClick.AddBinding("LoadingBarScript.MudarCena", Em(l, &game::LoadingBarScript::MudarCena));
+  menu.bntSelecionar = &selecionar.gameObject();
+  NovoBotao(world, painel, "BntSair", {.ancora = {0, 1}, .posicao = {100, -50}, .tamanho = {160, 80}}, "Sair")
+      .onClick.AddBinding("MenuController.Sair", Em(m, &MenuController::Sair));
+
+  // Over everything once the play button is pressed.
+  GameObject& painelLoading = NovoPainel(world, canvas, "PainelLoading");
+  loading.panelLoading = &painelLoading;
+  loading.sliderBar = &NovoSlider(world, painelLoading, "SliderCarregando", {.ancora = {0.5f, 0.3f}, .posicao = {}, .tamanho = {1200, 40}}, 0, 1, 0);
+  loading.loadingText = &NovoTexto(world, painelLoading, "TextoCarregando", {.ancora = {0.5f, 0.4f}, .posicao = {}, .tamanho = {600, 80}}, "", kFonteTitulo);
+  painelLoading.SetActive(false);
+}
+
+}  // namespace
+
+void BuildMenu(engine::Scene& scene) {
+  engine::World& world = engine::World::Current();
+  MontarServicosCena(world, scene);
+  scene.SetExecutionOrder<MenuController>(kOrdemMenuController);
+
+  Novo(world, "IniciarAdmob").AddComponent<game::IniciarAdmob>();
+  GameObject& camera = Novo(world, "Main Camera", nullptr, {0, 1.5f, -6});
+  camera.tag = "MainCamera";
+  camera.AddComponent<engine::Camera>();
+
+  auto* menu = Novo(world, "MenuController").AddComponent<MenuController>();
+  auto* loading = Novo(world, "LoadingBar").AddComponent<game::LoadingBarScript>();
+  loading->LoadingSceneName = std::string(kMapaNovo);
+  MontarShowroom(world, *menu);
+  MontarTelas(world, *menu, *loading);
+}
+
+}  // namespace content

@@ -1,0 +1,223 @@
+#include "game/frontend/menu_controller.hpp"
+
+#include <string>
+
+#include "engine/core/application.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "game/car/carro.hpp"
+#include "game/frontend/admob_ads.hpp"
+#include "game/save/prefs_keys.hpp"
+#include "game/save/save_controller.hpp"
+#include "platform/services/mobile_services.hpp"
+
+namespace game {
+
+engine::Ref<MenuController> MenuController::instance;
+
+MenuController* MenuController::Instance() {
+  if (!instance) instance = engine::World::Current().FindObjectOfType<MenuController>();
+  return instance.Get();
+}
+
+void MenuController::Awake() {
+  if (!platform::services::MobileServices::IsInitialized()) platform::services::MobileServices::Initialize();
+}
+
+void MenuController::Start() {
+  if (engine::Text* versao = appVersion.Get()) versao->text = engine::Application::Version();
+  engine::GameObject* liberar = bntLiberarCarro.Get();
+  botaoLiberarCarro = liberar ? liberar->GetComponent<engine::Button>() : nullptr;
+  DesativarTodasCategorias();
+}
+
+// The unlock-car button works only while a rewarded video is ready to show.
+void MenuController::Update() {
+  if (engine::Button* botao = botaoLiberarCarro.Get()) {
+    const AdmobAds* ads = AdmobAds::Instance();
+    botao->interactable = ads && ads->RewardedLoaded();
+  }
+}
+
+std::array<engine::GameObject*, MenuController::kQtdCategorias> MenuController::Categorias() const {
+  return {suv.Get(), premium.Get(), sedan.Get(), pickup.Get(), hatch.Get(), van.Get()};
+}
+
+void MenuController::Mostrar(const engine::Ref<engine::GameObject>& objeto, bool ativo) {
+  if (engine::GameObject* go = objeto.Get()) go->SetActive(ativo);
+}
+
+void MenuController::DesativarTodasCategorias() {
+  for (engine::GameObject* categoria : Categorias())
+    if (categoria) categoria->SetActive(false);
+  Mostrar(skin0, false);
+  Mostrar(skin1, false);
+  Mostrar(skin2, false);
+}
+
+void MenuController::EscolherCategoria(int categoria) {
+  const auto categorias = Categorias();
+  for (engine::GameObject* c : categorias)
+    if (c) c->SetActive(false);
+  numCategoria = categoria;
+  if (categoria < 1 || categoria > kQtdCategorias) {
+    engine::Log::Warning("MenuController: categoria " + std::to_string(categoria) + " fora de 1.." +
+                         std::to_string(kQtdCategorias));
+    return;
+  }
+  engine::GameObject* escolhida = categorias[static_cast<std::size_t>(categoria - 1)];
+  categoriaAtual = escolhida;
+  if (!escolhida) return;
+  escolhida->SetActive(true);
+  for (engine::Transform* filho : escolhida->transform().Children()) filho->gameObject().SetActive(false);
+  if (!MostrarCarro(0)) return;
+  ResetarSkinCarro();
+  VerificarCompraCarro();
+}
+
+bool MenuController::MostrarCarro(int indice) {
+  engine::GameObject* categoria = categoriaAtual.Get();
+  if (!categoria) return false;
+  engine::Transform* filho = categoria->transform().GetChild(indice);
+  if (!filho) return false;
+  Carro* carro = filho->gameObject().GetComponent<Carro>();
+  if (!carro) {
+    engine::Log::Error("MenuController: " + filho->gameObject().name + " sem Carro");
+    return false;
+  }
+  carroAtual = carro;
+  idCarroAtual = carro->carro.idCarro;
+  Carro::SetCurrent(carro);
+  filho->gameObject().SetActive(true);
+  indiceCarro = indice;
+  return true;
+}
+
+void MenuController::Proximo() {
+  engine::GameObject* categoria = categoriaAtual.Get();
+  if (!categoria || categoria->transform().ChildCount() == 0) return;
+  const int quantos = categoria->transform().ChildCount();
+  const int antigo = indiceCarro;
+  const int novo = antigo + 1 >= quantos ? 0 : antigo + 1;
+  if (engine::Transform* velho = categoria->transform().GetChild(antigo)) velho->gameObject().SetActive(false);
+  if (!MostrarCarro(novo)) return;
+  ResetarSkinCarro();
+  VerificarCompraCarro();
+}
+
+void MenuController::Anterior() {
+  engine::GameObject* categoria = categoriaAtual.Get();
+  if (!categoria || categoria->transform().ChildCount() == 0) return;
+  const int quantos = categoria->transform().ChildCount();
+  const int antigo = indiceCarro;
+  const int novo = antigo - 1 < 0 ? quantos - 1 : antigo - 1;
+  if (engine::Transform* velho = categoria->transform().GetChild(antigo)) velho->gameObject().SetActive(false);
+  if (!MostrarCarro(novo)) return;
+  ResetarSkinCarro();
+  VerificarCompraCarro();
+}
+
+void MenuController::ResetarSkinCarro() {
+  Carro* carro = carroAtual.Get();
+  SaveController* save = SaveController::Instance();
+  if (!carro) return;
+  Carro::SetCurrent(carro);
+  carro->carroSkin.numSkin = 0;
+  if (save) save->SetSkinCarro(carro->carro.idCarro, 0);
+  carro->Init();
+  Mostrar(bntLiberarSkin, false);
+}
+
+void MenuController::VerificarCompraCarro() {
+  const SaveController* save = SaveController::Instance();
+  const Carro* carro = carroAtual.Get();
+  if (!save || !carro) return;
+  if (save->GetPrecoCarro(idCarroAtual) > 0) {
+    Mostrar(bntSelecionar, false);
+    Mostrar(bntLiberarCarro, true);
+    Mostrar(skin0, false);
+    Mostrar(skin1, false);
+    Mostrar(skin2, false);
+    return;
+  }
+  Mostrar(bntSelecionar, true);
+  Mostrar(bntLiberarCarro, false);
+  const std::size_t skins = carro->carroSkin.skinsTextura.size();
+  if (skins == 2 || skins == 3) {
+    Mostrar(skin0, true);
+    Mostrar(skin1, true);
+    Mostrar(skin2, skins == 3);
+  }
+}
+
+void MenuController::MostrarSkin(int skin) {
+  Carro* carro = carroAtual.Get();
+  SaveController* save = SaveController::Instance();
+  if (!carro || !save) return;
+  const int skins = static_cast<int>(carro->carroSkin.skinsTextura.size());
+  if (skin < 0 || (skin > 0 && skin >= skins)) {
+    engine::Log::Warning("MenuController: o carro " + std::to_string(carro->carro.idCarro) + " nao tem skin " +
+                         std::to_string(skin));
+    return;
+  }
+  Carro::SetCurrent(carro);
+  const int id = carro->carro.idCarro;
+  const bool bloqueada = save->GetPrecoSkinCarro(id, skin) != 0;
+  carro->carroSkin.numSkin = skin;
+  if (bloqueada) {
+    carro->InitComSkin(skin);
+  } else {
+    save->SetSkinCarro(id, skin);
+    carro->Init();
+  }
+  Mostrar(bntSelecionar, !bloqueada);
+  Mostrar(bntLiberarSkin, bloqueada);
+}
+
+void MenuController::Liberar() {
+  SetTipoAds(kTipoAdsCarro);
+  if (AdmobAds* ads = AdmobAds::Instance()) ads->ShowVideoRewarded();
+  if (testMode) LiberarCarroDpsDoAds();
+}
+
+void MenuController::LiberarSkinCarro() {
+  SetTipoAds(kTipoAdsSkin);
+  if (AdmobAds* ads = AdmobAds::Instance()) ads->ShowVideoRewarded();
+  if (testMode) LiberarSkinCarroDpsDoAds();
+}
+
+void MenuController::LiberarCarroDpsDoAds() {
+  SaveController* save = SaveController::Instance();
+  if (!save || !carroAtual) return;
+  save->SetPrecoCarro(idCarroAtual, 0);
+  VerificarCompraCarro();
+}
+
+// The skin shown is open now: it becomes the car's stored skin as well.
+void MenuController::LiberarSkinCarroDpsDoAds() {
+  SaveController* save = SaveController::Instance();
+  Carro* carro = carroAtual.Get();
+  if (!save || !carro) return;
+  Mostrar(bntSelecionar, true);
+  Mostrar(bntLiberarSkin, false);
+  const int id = carro->carro.idCarro;
+  save->SetPrecoSkinCarro(id, carro->carroSkin.numSkin, 0);
+  save->SetSkinCarro(id, carro->carroSkin.numSkin);
+}
+
+void MenuController::Jogar() {
+  SaveController* save = SaveController::Instance();
+  const Carro* carro = carroAtual.Get();
+  if (!save || !carro) {
+    engine::Log::Warning("MenuController: Jogar sem carro mostrado");
+    return;
+  }
+  save->SetCarroEscolhido(carro->carro.idCarro);
+}
+
+void MenuController::Sair() { engine::Application::Quit(); }
+
+}  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
@@ -81,6 +82,8 @@ void MontarShowroom(engine::World& world, MenuController& menu) {
       if (!carro) continue;  // the error names the missing template
       carro->name = modelo;
       if (auto* c2 = carro->GetComponent<game::Carro>()) c2->carro.carroMenu = true;
+      // A showroom car stands on its turntable: no physics moves it.
+      if (auto* corpo = carro->GetComponent<engine::Rigidbody>()) corpo->isKinematic = true;
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "app/command_runner.hpp"
 #include "content/content.hpp"
 #include "content/mapa_novo.hpp"
+#include "content/menu.hpp"
 #include "engine/core/world.hpp"
 #include "platform/vehicle/car_camera.hpp"
 
@@ -70,6 +71,17 @@ const std::vector<Exemplo>& Exemplos() {
         {"car_pos", "135.111,0.216,-0.001"},
         {"player", "135.309,0.010,1.399"},
         {"panels", "CanvasPlayer,GamePadPlayer"}}},
+      // From the menu, car 1 and its skin 1 opened and played: the map spawned them.
+      {"desbloquear.carro",
+       {{"scene", "MapaNovo"},
+        {"car", "1"},
+        {"skin", "1"},
+        {"banner", "shown"},
+        {"carro_1", "0"},
+        {"carro_1_Skin_1", "0"},
+        {"menu_category", "none"},
+        {"loading", "none"}},
+       std::string(content::kMenu)},
       {"roupas.carro",
        {{"scene", "MapaNovo"},
         {"banner", "shown"},

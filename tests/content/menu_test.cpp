@@ -23,6 +23,7 @@
 #include "game/save/prefs_keys.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/ads/ad_network.hpp"
+#include "platform/services/mobile_services.hpp"
 #include "platform/vehicle/car_camera.hpp"
 #include "tests/content/controles_cena.hpp"
 
@@ -44,6 +45,8 @@ constexpr int kCategoriaPremium = 2;  // Premium (4, two skins), Cupe (6)
 class Menu : public ::testing::Test {
  protected:
   Menu() {
+    platform::services::MobileServices::ResetForTests();
+    engine::Application::State().version = "9.8.7";
     RegisterAll(world);
     EXPECT_TRUE(world.LoadScene(kMenu));
     world.Step(0.0f);
@@ -77,7 +80,19 @@ TEST_F(Menu, NothingIsShownBeforeACategoryIsChosen) {
   }
   for (const auto* s : {&menu->skin0, &menu->skin1, &menu->skin2}) EXPECT_FALSE(Ativo(*s));
   EXPECT_EQ(menu->CarroAtual(), nullptr);
+  EXPECT_EQ(menu->appVersion->text, "9.8.7");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// The mobile services start once a run, however often the menu opens.
+TEST_F(Menu, TheMobileServicesStartOnce) {
+  EXPECT_TRUE(platform::services::MobileServices::IsInitialized());
+  ASSERT_TRUE(world.LoadScene(kMapaNovo));
+  world.Step(kPasso);
+  ASSERT_TRUE(world.LoadScene(kMenu));
+  world.Step(kPasso);
+  ASSERT_NE(MenuController::Instance(), nullptr);
+  EXPECT_EQ(platform::services::MobileServices::InitializeCount(), 1);
 }
 
 // On a fresh store car 0 is the only one open, in skin 0; every other car asks to be unlocked.

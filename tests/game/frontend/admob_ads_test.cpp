@@ -8,6 +8,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
+#include "game/frontend/iniciar_admob.hpp"
 #include "game/save/prefs_keys.hpp"
 #include "platform/ads/ad_network.hpp"
 
@@ -143,6 +144,38 @@ TEST_F(AdmobAdsTest, EveryClosedVideoAsksForOneMore) {
     EXPECT_FALSE(ads->RewardedLoaded());
   }
   EXPECT_EQ(GetTipoAds(), "moedas");
+}
+
+// A scene's starter brings the wrapper and its banner; its buttons reach the wrapper.
+TEST_F(AdmobAdsTest, TheStarterOffersTheAdCommandsToButtons) {
+  world.RegisterScene("ComIniciar", [](engine::Scene&) {
+    engine::GameObject::Create("IniciarAdmob")->AddComponent<IniciarAdmob>();
+  });
+  ASSERT_TRUE(world.LoadScene("ComIniciar"));
+  world.Step(1.0f / 60);
+  ASSERT_EQ(world.FindObjectsOfType<AdmobAds>().size(), 1u);
+  world.RunFor(1.0);
+  IniciarAdmob* iniciar = world.FindObjectOfType<IniciarAdmob>();
+  AdmobAds* ads = AdmobAds::Instance();
+  platform::ads::AdNetwork& rede = platform::ads::AdNetwork::Current();
+  EXPECT_EQ(ads->Banner(), Banner::Shown);
+
+  iniciar->DestruirBanner();
+  EXPECT_EQ(ads->Banner(), Banner::None);
+  iniciar->MostrarBanner();
+  EXPECT_EQ(ads->Banner(), Banner::Loading);
+  iniciar->MostrarVideo();
+  world.Step(1.0f / 60);
+  EXPECT_EQ(rede.Showing(), "interstitial");
+  std::string erro;
+  ASSERT_TRUE(rede.Close(&erro)) << erro;
+  world.Step(1.0f / 60);
+  iniciar->VideoPremiado();
+  world.Step(1.0f / 60);
+  EXPECT_EQ(rede.Showing(), "rewarded");
+  world.RunFor(1.0);
+  EXPECT_EQ(ads->Banner(), Banner::Shown);
+  EXPECT_EQ(rede.LiveBanners().size(), 1u);
 }
 
 TEST(AdmobAdsBannerStateTest, NamesReadByTheProgram) {

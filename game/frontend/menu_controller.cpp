@@ -96,24 +96,16 @@ bool MenuController::MostrarCarro(int indice) {
   return true;
 }
 
-void MenuController::Proximo() {
-  engine::GameObject* categoria = categoriaAtual.Get();
-  if (!categoria || categoria->transform().ChildCount() == 0) return;
-  const int quantos = categoria->transform().ChildCount();
-  const int antigo = indiceCarro;
-  const int novo = antigo + 1 >= quantos ? 0 : antigo + 1;
-  if (engine::Transform* velho = categoria->transform().GetChild(antigo)) velho->gameObject().SetActive(false);
-  if (!MostrarCarro(novo)) return;
-  ResetarSkinCarro();
-  VerificarCompraCarro();
-}
+void MenuController::Proximo() { Navegar(+1); }
+void MenuController::Anterior() { Navegar(-1); }
 
-void MenuController::Anterior() {
+// One car on or back within the category, wrapping at either end.
+void MenuController::Navegar(int passo) {
   engine::GameObject* categoria = categoriaAtual.Get();
   if (!categoria || categoria->transform().ChildCount() == 0) return;
   const int quantos = categoria->transform().ChildCount();
   const int antigo = indiceCarro;
-  const int novo = antigo - 1 < 0 ? quantos - 1 : antigo - 1;
+  const int novo = ((antigo + passo) % quantos + quantos) % quantos;
   if (engine::Transform* velho = categoria->transform().GetChild(antigo)) velho->gameObject().SetActive(false);
   if (!MostrarCarro(novo)) return;
   ResetarSkinCarro();

@@ -71,6 +71,7 @@ class MenuController final : public engine::Component {
   std::array<engine::GameObject*, kQtdCategorias> Categorias() const;
   // Child `indice` of the category shown becomes the car shown; false when it has no Carro.
   bool MostrarCarro(int indice);
+  void Navegar(int passo);
   void ResetarSkinCarro();
   void Mostrar(const engine::Ref<engine::GameObject>& objeto, bool ativo);
 

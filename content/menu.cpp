@@ -21,6 +21,7 @@
 #include "game/frontend/iniciar_admob.hpp"
 #include "game/frontend/loading_bar_script.hpp"
 #include "game/frontend/menu_controller.hpp"
+#include "game/play/entrar_sair_carro.hpp"
 
 namespace content {
 namespace {
@@ -82,8 +83,10 @@ void MontarShowroom(engine::World& world, MenuController& menu) {
       if (!carro) continue;  // the error names the missing template
       carro->name = modelo;
       if (auto* c2 = carro->GetComponent<game::Carro>()) c2->carro.carroMenu = true;
-      // A showroom car stands on its turntable: no physics moves it.
+      // A showroom car stands on its turntable: no physics moves it, and nobody walks up to its door.
       if (auto* corpo = carro->GetComponent<engine::Rigidbody>()) corpo->isKinematic = true;
+      for (game::EntrarSairCarro* porta : carro->GetComponentsInChildren<game::EntrarSairCarro>(true))
+        world.DestroyImmediate(&porta->gameObject());
     }
   }
 }

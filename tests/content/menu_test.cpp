@@ -82,6 +82,7 @@ TEST_F(Menu, NothingIsShownBeforeACategoryIsChosen) {
   EXPECT_EQ(menu->CarroAtual(), nullptr);
   EXPECT_EQ(menu->appVersion->text, "9.8.7");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "showroom cars carry no door zone";
 }
 
 // The mobile services start once a run, however often the menu opens.

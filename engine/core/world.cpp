@@ -418,6 +418,12 @@ void World::FlushDestroyed() {
       auto& v = c->gameObject_->components_;
       v.erase(std::remove_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; }), v.end());
     }
+    // An object destroyed at once while its scene or template is still being built leaves the
+    // build: it never wakes.
+    for (Build& build : builds_)
+      build.objects.erase(std::remove_if(build.objects.begin(), build.objects.end(),
+                                         [](const GameObject* g) { return g->dying_; }),
+                          build.objects.end());
     for (Scene* scene : LoadedScenes()) {
       auto& v = scene->objects_;
       v.erase(std::remove_if(v.begin(), v.end(), [](const auto& p) { return p->dying_; }), v.end());

@@ -237,6 +237,25 @@ TEST_F(WorldTest, SceneBuildWakesTogetherThenEnablesThenStartsInExecutionOrder) 
   EXPECT_EQ(log[1], "hub.Start");
 }
 
+// A builder may take away part of what it built (a template's part a scene does not want): the part
+// and its children never wake, the rest of the build does.
+TEST_F(WorldTest, AnObjectDestroyedAtOnceDuringItsBuildNeverWakes) {
+  world.RegisterScene("Map", [](Scene&) {
+    World& w = World::Current();
+    GameObject* keep = w.CreateGameObject("keep");
+    keep->AddComponent<Recorder>()->tagName = "keep";
+    GameObject* part = w.CreateGameObject("part", &keep->transform());
+    part->AddComponent<Recorder>()->tagName = "part";
+    w.CreateGameObject("partChild", &part->transform())->AddComponent<Recorder>()->tagName = "child";
+    w.DestroyImmediate(part);
+  });
+  ASSERT_TRUE(world.LoadScene("Map"));
+  world.Step(0.01f);
+  EXPECT_EQ(log, (std::vector<std::string>{"keep.Awake", "keep.OnEnable", "keep.Start", "keep.Update",
+                                           "keep.LateUpdate"}));
+  EXPECT_EQ(world.FindObjectOfType<Recorder>()->gameObject().transform().ChildCount(), 0);
+}
+
 TEST_F(WorldTest, SingleLoadDestroysAllButSurvivors) {
   world.RegisterScene("A", [](Scene&) { World::Current().CreateGameObject("inA")->AddComponent<Quiet>(); });
   world.RegisterScene("B", [](Scene&) {});

@@ -6,6 +6,7 @@
 
 #include "content/cars.hpp"
 #include "content/hud_jogo.hpp"
+#include "content/objetos_cena.hpp"
 #include "content/player.hpp"
 #include "content/servicos_cena.hpp"
 #include "engine/animation/animator.hpp"
@@ -27,7 +28,6 @@ namespace content {
 namespace {
 
 using engine::GameObject;
-using engine::Quaternion;
 using engine::Vector3;
 
 // The spawner builds its template paths from its own folder names.
@@ -54,20 +54,6 @@ engine::BoxCollider& Colisor(GameObject& go, Vector3 tamanho, bool gatilho = fal
   // The objects stand on the ground at their origin.
   colisor->center = Vector3(0, tamanho.y / 2, 0);
   return *colisor;
-}
-
-GameObject& Novo(engine::World& world, std::string nome, GameObject* pai = nullptr, Vector3 posicao = {},
-                 float guinada = 0.0f) {
-  GameObject* go = world.CreateGameObject(std::move(nome), pai ? &pai->transform() : nullptr);
-  go->transform().localPosition = posicao;
-  if (guinada != 0.0f) go->transform().localRotation = Quaternion::Euler(0, guinada, 0);
-  return *go;
-}
-
-engine::Camera& NovaCamera(engine::World& world, std::string nome, Vector3 posicao, GameObject* pai = nullptr) {
-  GameObject& go = Novo(world, std::move(nome), pai, posicao);
-  go.tag = "MainCamera";
-  return *go.AddComponent<engine::Camera>();
 }
 
 // The objects the map is made of, by name, with the box they fill (metres, before the turn).

@@ -7,13 +7,13 @@
 
 #include "content/cars.hpp"
 #include "content/mapa_novo.hpp"
+#include "content/objetos_cena.hpp"
 #include "content/servicos_cena.hpp"
 #include "content/ui_builder.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -28,7 +28,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
-using engine::Vector2;
 using engine::Vector3;
 using game::MenuController;
 
@@ -54,12 +53,6 @@ const std::array<Categoria, MenuController::kQtdCategorias>& Categorias() {
       {"van", "Van", {"Van"}},
   }};
   return categorias;
-}
-
-GameObject& Novo(engine::World& world, std::string nome, GameObject* pai = nullptr, Vector3 posicao = {}) {
-  GameObject* go = world.CreateGameObject(std::move(nome), pai ? &pai->transform() : nullptr);
-  go->transform().localPosition = posicao;
-  return *go;
 }
 
 // A row of buttons along the bottom or the top of the screen: column `coluna` of `linha`.
@@ -148,9 +141,7 @@ void BuildMenu(engine::Scene& scene) {
   scene.SetExecutionOrder<MenuController>(kOrdemMenuController);
 
   Novo(world, "IniciarAdmob").AddComponent<game::IniciarAdmob>();
-  GameObject& camera = Novo(world, "Main Camera", nullptr, {0, 1.5f, -6});
-  camera.tag = "MainCamera";
-  camera.AddComponent<engine::Camera>();
+  NovaCamera(world, "Main Camera", {0, 1.5f, -6});
 
   auto* menu = Novo(world, "MenuController").AddComponent<MenuController>();
   auto* loading = Novo(world, "LoadingBar").AddComponent<game::LoadingBarScript>();

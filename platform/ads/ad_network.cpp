@@ -16,17 +16,6 @@ namespace {
 // slipping a frame through rounding.
 constexpr double kDueSlack = 1e-9;
 
-// Calls each handler of a copy of the list, so handlers may add others meanwhile; stops as
-// soon as one of them destroys the ad.
-template <class Handlers, class... Args>
-void CallEach(const Ad& ad, const Handlers& handlers, bool (*live)(const Ad&), const Args&... args) {
-  const Handlers snapshot = handlers;
-  for (const auto& handler : snapshot) {
-    if (!live(ad)) return;
-    if (handler) handler(args...);
-  }
-}
-
 }  // namespace
 
 // ---- Ad ---------------------------------------------------------------------------------
@@ -37,8 +26,13 @@ void Ad::AddOnAdFailedToLoad(std::function<void(const std::string&)> handler) {
   onFailedToLoad_.push_back(std::move(handler));
 }
 
-void Ad::Call(const Ad& ad, const std::vector<std::function<void()>>& handlers) {
-  CallEach(ad, handlers, [](const Ad& a) { return a.Live(); });
+template <class... Args>
+void Ad::Call(const Ad& ad, const std::vector<std::function<void(const Args&...)>>& handlers, const Args&... args) {
+  const auto snapshot = handlers;
+  for (const auto& handler : snapshot) {
+    if (!ad.Live()) return;
+    if (handler) handler(args...);
+  }
 }
 
 void FullScreenAd::AddOnAdOpening(std::function<void()> handler) { onOpening_.push_back(std::move(handler)); }
@@ -148,7 +142,7 @@ void AdNetwork::QueueLoaded(Ad& ad) {
 
 void AdNetwork::QueueFailed(Ad& ad, std::string message) {
   Queue([a = ad.shared_from_this(), message = std::move(message)] {
-    CallEach(*a, a->onFailedToLoad_, [](const Ad& x) { return x.Live(); }, message);
+    Ad::Call(*a, a->onFailedToLoad_, message);
   });
 }
 
@@ -202,7 +196,7 @@ bool AdNetwork::Reward(std::string* error) {
   }
   showing_.reset();
   Queue([video = rewarded_.get()] {
-    CallEach(*video, video->onRewarded_, [](const Ad& x) { return x.Live(); }, kScriptedReward);
+    Ad::Call(*video, video->onRewarded_, kScriptedReward);
   });
   QueueClosed(*rewarded_);
   return true;

@@ -70,7 +70,11 @@ class Ad : public std::enable_shared_from_this<Ad> {
   Ad(AdNetwork& network, std::string adUnitId) : network_(&network), adUnitId_(std::move(adUnitId)) {}
   // Live: not destroyed and the network still there.
   bool Live() const { return network_ && !destroyed_; }
-  static void Call(const Ad& ad, const std::vector<std::function<void()>>& handlers);
+  // Calls each handler of a copy of the list (handlers may add others meanwhile), stopping as
+  // soon as the ad is no longer live. Used only inside ad_network.cpp.
+  template <class... Args>
+  static void Call(const Ad& ad, const std::vector<std::function<void(const Args&...)>>& handlers,
+                   const Args&... args);
 
   AdNetwork* network_;
 

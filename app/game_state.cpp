@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/car/carro.hpp"
 #include "game/character/personagem_controller.hpp"
@@ -63,6 +64,11 @@ std::vector<std::pair<std::string, std::string>> GameState(engine::World& world)
   const engine::GameObject* player = personagem ? personagem->personagem.player.Get() : nullptr;
   s.emplace_back("player", player ? Position(player->transform().Position()) : "none");
   s.emplace_back("car_pos", carro ? Position(carro->transform().Position()) : "none");
+  // The camera the player looks through: where it is and which way it faces.
+  const engine::Camera* camera = engine::Camera::Main();
+  s.emplace_back("camera", camera ? Position(camera->transform().Position()) + " facing " +
+                                        Position(camera->transform().Forward())
+                                  : "none");
 
   // Asking the wrapper for its instance would make one; only look.
   const game::AdmobAds* ads = world.FindObjectOfType<game::AdmobAds>();

@@ -12,7 +12,8 @@ class World;
 namespace app {
 
 // In a fixed order: scene, frame, time, car, skin, in_car, speed, fuel, engine, player,
-// car_pos, banner, panels.
+// car_pos, camera ("x,y,z facing dx,dy,dz" of the camera the player sees), banner, panels, then
+// the menu's and the loading screen's keys.
 std::vector<std::pair<std::string, std::string>> GameState(engine::World& world);
 
 }  // namespace app

@@ -17,6 +17,7 @@
 #include "engine/render/texture.hpp"
 #include "game/character/character.hpp"
 #include "game/character/character_animator.hpp"
+#include "game/character/eventos_animacao_player.hpp"
 #include "game/character/personagem_controller.hpp"
 #include "game/character/player_camera.hpp"
 #include "game/character/player_controller.hpp"
@@ -83,9 +84,42 @@ constexpr std::array<Restricao, 4> kRestricoes = {{
 
 // The enter and exit sequences, seconds from the state's start. The door opens once the character
 // has begun to turn to the seat and closes after the hub has seated it; leaving mirrors that, so
-// the door is open while the slide out runs.
+// the door is open while the slide out runs. On the way in the feet find the pedals as the body
+// swings onto the seat and the hands take the wheel, all before the car takes the controls; on
+// the way out the left hand lets go first to reach the door, then the right, and the feet leave
+// the pedals as the body swings out.
 constexpr float kDuracaoEntrar = 3.0f;
 constexpr float kDuracaoSair = 3.0f;
+
+struct Evento {
+  const char* nome;
+  float tempo;
+};
+constexpr std::array<Evento, 8> kEventosEntrar = {{
+    {"SETENTER", 0.2f},
+    {"AbrirPortaL", 0.5f},
+    {"SetLegIKL", 1.5f},
+    {"SetLegIKR", 1.7f},
+    {"SetHandIKR", 1.9f},
+    {"SetHandIKL", 2.1f},
+    {"Entrar", 2.3f},
+    {"FecharPortaL", 2.7f},
+}};
+constexpr std::array<Evento, 8> kEventosSair = {{
+    {"RemoveHandIKL", 0.1f},
+    {"SETEXIT", 0.2f},
+    {"RemoveHandIKR", 0.3f},
+    {"AbrirPortaL", 0.4f},
+    {"RemoveLegIKL", 0.6f},
+    {"RemoveLegIKR", 0.8f},
+    {"Sair", 2.3f},
+    {"FecharPortaL", 2.7f},
+}};
+
+template <std::size_t N>
+void ComEventos(engine::AnimatorState& estado, const std::array<Evento, N>& eventos) {
+  for (const Evento& e : eventos) estado.AddEvent(e.nome, e.tempo);
+}
 
 // On foot the character loops one locomotion state (the speeds only shape its pose). The bool
 // "EntrarCarro" set by the hub's enter button starts the enter sequence, which ends seated; the
@@ -98,17 +132,9 @@ Ref<engine::AnimatorController> ControladorAnimacao(engine::World& world) {
   engine::AnimatorControllerLayer& base = c->AddLayer("Base");
   base.defaultState = "Locomocao";
   base.AddState("Locomocao", 1.0f, true);
-  base.AddState("EntrarCarro", kDuracaoEntrar)
-      .AddEvent("SETENTER", 0.2f)
-      .AddEvent("AbrirPortaL", 0.5f)
-      .AddEvent("Entrar", 2.3f)
-      .AddEvent("FecharPortaL", 2.7f);
+  ComEventos(base.AddState("EntrarCarro", kDuracaoEntrar), kEventosEntrar);
   base.AddState("Sentado", 1.0f, true);
-  base.AddState("SairCarro", kDuracaoSair)
-      .AddEvent("SETEXIT", 0.2f)
-      .AddEvent("AbrirPortaL", 0.4f)
-      .AddEvent("Sair", 2.3f)
-      .AddEvent("FecharPortaL", 2.7f);
+  ComEventos(base.AddState("SairCarro", kDuracaoSair), kEventosSair);
   base.AddTransition("Locomocao", "EntrarCarro").AddCondition(AnimatorConditionMode::If, "EntrarCarro");
   base.AddTransition("EntrarCarro", "Sentado").SetExitTime(1.0f);
   base.AddTransition("Sentado", "SairCarro").AddCondition(AnimatorConditionMode::IfNot, "EntrarCarro");
@@ -168,8 +194,12 @@ void Montar(engine::World& world, const AssetsPersonagem& a, GameObject& raiz) {
   animator->runtimeAnimatorController = a.animacao;
   controller->personagem.player = &raiz;
   Andar(world, raiz);
+  // Beside the animator: the clips' limb events reach it as messages to this object.
+  auto* eventos = raiz.AddComponent<game::EventosAnimacaoPlayer>();
 
   GameObject& corpo = Filho(world, raiz, "Corpo");
+  // The body's bones hang from its hips; the ragdoll would put its bodies and colliders there.
+  eventos->playerHips = &Filho(world, corpo, "Quadril", {0, 1.0f, 0}).transform();
   auto* malha = corpo.AddComponent<engine::SkinnedMeshRenderer>();
   malha->sharedMesh = a.malhas.front();
   // The clothes go on the body's own copy of this material, its first.

@@ -10,7 +10,10 @@ using engine::Mathf::Max;
 void SpringArm::LateUpdate() {
   if (engine::Camera* cam = Camera.Get()) {
     CollisionRadius = GetCollisionRadiusForCamera(*cam);
-    cam->transform().localPosition = {0.0f, 0.0f, -cam->nearClipPlane};
+    // The hub lends the camera to the car and to the other on-foot views; there it sits where
+    // they put it, and only back on the socket does the arm place it again.
+    engine::Transform& t = cam->transform();
+    if (t.Parent() && t.Parent() == CollisionSocket.Get()) t.localPosition = {0.0f, 0.0f, -cam->nearClipPlane};
   }
   UpdateLength();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // SpringArm: the camera boom. Late in each frame it probes backwards along itself and glides its
-// socket to the boom length that obstacles leave, and puts the camera on the socket's near plane.
+// socket to the boom length that obstacles leave, and puts the camera on the socket's near plane
+// while the camera hangs from the socket.
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"

@@ -66,7 +66,12 @@ void GameController::Start() {
 
   entrandoCarro = false;
   saindoCarro = false;
+  estado = EstadoCarro::APe;
   Ativar(canvasCarro, false);
+  if (const engine::GameObject* camera = playerComponentes.cameraPersonagem.Get()) {
+    const engine::Transform& t = camera->transform();
+    casaCameraPersonagem = {t.Parent(), t.localPosition, t.localRotation};
+  }
 
   Carro* atual = Carro::Instance();
   if (atual) {
@@ -121,13 +126,15 @@ void GameController::Start() {
 void GameController::Update() {
   const float dt = engine::Time::DeltaTime();
 
-  // Set every frame, in the car or not. Without a current car there is nothing to leave; a car
-  // without a controller cannot move: it reads 0 km/h.
+  // Set every frame. Only a seated player can leave: on the way in the car stands still with its
+  // door still shut for a moment, and an exit then would undo half an entry. Without a current
+  // car there is nothing to leave; a car without a controller cannot move: it reads 0 km/h.
   if (engine::GameObject* botao = BotaoSair.Get()) {
     const Carro* atual = Carro::Instance();
     const platform::CarController* controle = ControleDoCarroAtual();
     const float velocidade = controle ? controle->speed : 0.0f;
-    botao->SetActive(atual && velocidade < kVelocidadeMaxSair && !atual->portas.portaFL);
+    botao->SetActive(estado == EstadoCarro::NoCarro && atual && velocidade < kVelocidadeMaxSair &&
+                     !atual->portas.portaFL);
   }
 
   if (engine::GameObject* jogador = playerComponentes.player.Get()) {
@@ -167,8 +174,28 @@ void GameController::FarClipCameras() {
 
 void GameController::PlayerMudarCamera(int visao) {
   if (visao != 1 && visao != 2) return;
+  // In the car the character camera is the car's; leaving always comes back in view 1.
+  if (estado != EstadoCarro::APe) return;
   Ativar(playerComponentes.VisaoCam01, visao == 1);
   Ativar(playerComponentes.VisaoCam02, visao == 2);
+  MostrarVisao(visao);
+}
+
+void GameController::MostrarVisao(int visao) {
+  engine::GameObject* camera = playerComponentes.cameraPersonagem.Get();
+  if (!camera) return;
+  engine::Transform& t = camera->transform();
+  engine::GameObject* visao02 = playerComponentes.VisaoCam02.Get();
+  if (visao == 2 && visao02) {
+    t.SetParent(&visao02->transform(), false);
+    t.localPosition = engine::Vector3::Zero();
+    t.localRotation = engine::Quaternion::Identity();
+    return;
+  }
+  const CasaCamera& casa = casaCameraPersonagem;
+  t.SetParent(casa.pai.Get(), false);
+  t.localPosition = casa.posicao;
+  t.localRotation = casa.rotacao;
 }
 
 void GameController::PlayerMudarDanca() {
@@ -180,6 +207,7 @@ void GameController::PlayerDanceOnOF() {
 }
 
 void GameController::PlayerSetDance(bool on) {
+  if (estado != EstadoCarro::APe) return;
   engine::GameObject* player = playerComponentes.player.Get();
   auto* character = player ? player->GetComponent<NaltoCharacter::Character>() : nullptr;
   if (!character) return;

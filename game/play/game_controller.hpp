@@ -63,6 +63,16 @@ class GameController final : public engine::Component {
     engine::Ref<engine::Button> bntEntrarCarro;
   };
 
+  // Where the player is in getting into and out of the car. Each step of the two sequences acts
+  // only in its own phase, so a press during the other sequence, or a clip event that comes late,
+  // changes nothing.
+  enum class EstadoCarro {
+    APe,        // walking, or standing at a door
+    Entrando,   // from the enter button to the enter clip's end (DentroCarro)
+    NoCarro,    // seated: the car takes the controls
+    Saindo,     // from the exit button to the exit clip's end (ForaCarro)
+  };
+
   // Far clip of the play camera per graphics quality 0..3, in metres.
   static constexpr float kFarClipPorQualidade[] = {150.0f, 200.0f, 300.0f, 600.0f};
   static constexpr float kVelocidadeMaxSair = 0.1f;    // km/h: from this speed on the driver stays in
@@ -86,30 +96,37 @@ class GameController final : public engine::Component {
   // The options screen calls it too after a change.
   void FarClipCameras();
 
-  // Bound to the on-foot HUD. View 1 or 2; any other number changes nothing.
+  // Bound to the on-foot HUD. View 1 or 2; any other number, or a press while the player is not
+  // on foot, changes nothing. The character camera (the one the player sees and moves by) goes
+  // with the view: in view 1 it hangs from its place in the scene (the spring arm's socket), in
+  // view 2 from VisaoCam02.
   void PlayerMudarCamera(int visao);
   void PlayerMudarDanca();
   void PlayerDanceOnOF();
   // The dance toggle: while on, the walking character neither moves nor reads input (its
-  // Character is switched off); off gives it back.
+  // Character is switched off); off gives it back. Only on foot: in the car or on the way in or
+  // out the character's movement belongs to the sequence.
   void PlayerSetDance(bool on);
   // Getting in and out of the current car. The animation events of the player's enter and exit
   // clips call the steps between the buttons, in the order EntrarCarro, SetEntrar, DentroCarro,
-  // then SairCarro, SetSair, ForaCarro; none checks it is called in order.
-  // The enter button: cameras and HUD to the car, the character placed at the door point with its
-  // capsule and movement off, and the enter clip started.
+  // then SairCarro, SetSair, ForaCarro. Each acts only in the phase it belongs to (Estado()).
+  // The enter button, on foot with a current car and not dancing: cameras and HUD to the car, the
+  // character placed at the door point with its capsule and movement off, and the enter clip
+  // started.
   void EntrarCarro();
   // The enter clip's walk onto the seat begins: Update slides the player towards the seat.
   void SetEntrar();
   // The enter clip has ended: the car takes the controls, with its engine started, and carries the
   // seated player.
   void DentroCarro();
-  // The exit button. Acts only while the player sits in the current car.
+  // The exit button, once seated.
   void SairCarro();
   // The exit clip's walk out begins: Update slides the player towards the door point.
   void SetSair();
-  // The exit clip has ended: the player walks again, in on-foot view 1.
+  // The exit clip has ended: the player walks again, in on-foot view 1, the spring-arm camera
+  // following it.
   void ForaCarro();
+  EstadoCarro Estado() const { return estado; }
   // A door zone was entered or left: the eight IK objects go onto the current car's anchors, or
   // back home under the character's playerIKs.
   void SetIKCarro();
@@ -144,12 +161,25 @@ class GameController final : public engine::Component {
 
  private:
   void EsconderFade();
+  // The character camera onto view 1's or view 2's place, facing as that place does.
+  void MostrarVisao(int visao);
+  bool Dancando() const;
   // The player faces the way the door point does, a second time after the capsule has settled.
   void AjustarRotacaoPlayer();
   // carro, posPlayer and posPlayerDentro from the current car.
   void LerCarroAtual();
   void MoverIKs(const PontosIK& destino);
   void MoverIKs(engine::GameObject* destino);
+
+  EstadoCarro estado = EstadoCarro::APe;
+  // Where the character camera hangs on foot in view 1, as the scene placed it (in the play map,
+  // on the spring arm's socket); read at start.
+  struct CasaCamera {
+    engine::Ref<engine::Transform> pai;
+    engine::Vector3 posicao;
+    engine::Quaternion rotacao;
+  };
+  CasaCamera casaCameraPersonagem;
 
   static engine::Ref<GameController> instance;
 };

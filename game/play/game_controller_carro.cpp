@@ -84,7 +84,18 @@ void GameController::RemoveIKCarro() {
   if (PersonagemController* personagem = PersonagemController::Instance()) MoverIKs(personagem->playerIKs.Get());
 }
 
+bool GameController::Dancando() const {
+  const engine::GameObject* jogador = playerComponentes.player.Get();
+  const auto* andar = jogador ? jogador->GetComponent<NaltoCharacter::Character>() : nullptr;
+  return andar && andar->DanceOff;
+}
+
 void GameController::EntrarCarro() {
+  // A dancing character is held where it stands until the dance toggle lets it go.
+  if (estado != EstadoCarro::APe || Dancando()) return;
+  Carro* atual = Carro::Instance();
+  if (!atual) return;
+  estado = EstadoCarro::Entrando;
   PlayerComponentes& p = playerComponentes;
   Ativar(p.eventCF, false);
   Ativar(p.gamePadPlayer, false);
@@ -101,12 +112,9 @@ void GameController::EntrarCarro() {
 
   if (platform::CarCamera* camera = vexoCam.Get()) camera->ChangeCamera(platform::CarCamera::CameraMode::ThirdPerson);
 
-  Carro* atual = Carro::Instance();
-  if (atual) {
-    atual->MostrarCabeca();
-    atual->SetTargetCamera();
-    platform::VehicleSceneManager::RegisterPlayer(atual->carro.vexoCarScript.Get());
-  }
+  atual->MostrarCabeca();
+  atual->SetTargetCamera();
+  platform::VehicleSceneManager::RegisterPlayer(atual->carro.vexoCarScript.Get());
   Ativar(canvasCarro, true);
 
   if (engine::Animator* animador = p.AnimPlayer.Get()) animador->SetBool("EntrarCarro", true);
@@ -116,19 +124,20 @@ void GameController::EntrarCarro() {
   MovimentoAPe(jogador, false);
   ColocarEm(jogador, posPlayer.Get());
 
-  if (atual) {
-    atual->carro.playerDentroCarro = true;
-    const SaveController* save = SaveController::Instance();
-    atual->Retrovisor(save && save->GetRetrovisoresRealistas());
-  }
+  atual->carro.playerDentroCarro = true;
+  const SaveController* save = SaveController::Instance();
+  atual->Retrovisor(save && save->GetRetrovisoresRealistas());
 }
 
 void GameController::SetEntrar() {
+  if (estado != EstadoCarro::Entrando) return;
   entrandoCarro = true;
   saindoCarro = false;
 }
 
 void GameController::DentroCarro() {
+  if (estado != EstadoCarro::Entrando) return;
+  estado = EstadoCarro::NoCarro;
   entrandoCarro = false;
   if (platform::CarController* controle = ControleNoObjeto(carro)) {
     controle->canControl = true;
@@ -143,8 +152,8 @@ void GameController::DentroCarro() {
 
 void GameController::SairCarro() {
   Carro* atual = Carro::Instance();
-  // The button shows at a standstill whether or not anyone sits in the car.
-  if (!atual || !atual->carro.playerDentroCarro) return;
+  if (estado != EstadoCarro::NoCarro || !atual) return;
+  estado = EstadoCarro::Saindo;
 
   Ativar(canvasCarro, false);
   if (platform::CarController* controle = ControleNoObjeto(carro)) controle->canControl = false;
@@ -161,16 +170,19 @@ void GameController::SairCarro() {
 }
 
 void GameController::SetSair() {
+  if (estado != EstadoCarro::Saindo) return;
   entrandoCarro = false;
   saindoCarro = true;
 }
 
 void GameController::ForaCarro() {
+  if (estado != EstadoCarro::Saindo) return;
+  estado = EstadoCarro::APe;
   PlayerComponentes& p = playerComponentes;
-  if (engine::GameObject* camera = p.cameraPersonagem.Get()) {
-    camera->transform().SetParent(nullptr, true);
-    camera->SetActive(true);
-  }
+  // Back where it hung before the car lent it out: on foot the camera follows the character again,
+  // and the stick walks by its axes.
+  MostrarVisao(1);
+  Ativar(p.cameraPersonagem, true);
   Ativar(cameraCarro, false);
   if (platform::BlobShadowProjector* sombra = p.ShadowPlayer.Get()) sombra->SetEnabled(true);
   if (Carro* atual = Carro::Instance()) Ativar(atual->portas.colPortaFL, false);
@@ -189,6 +201,8 @@ void GameController::ForaCarro() {
 }
 
 void GameController::AjustarRotacaoPlayer() {
+  // Back in the car meanwhile: the sequence places the character itself.
+  if (estado != EstadoCarro::APe) return;
   engine::GameObject* jogador = playerComponentes.player.Get();
   if (const engine::Transform* fora = posPlayer.Get(); jogador && fora) jogador->transform().SetRotation(fora->Rotation());
 }

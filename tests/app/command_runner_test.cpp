@@ -116,7 +116,7 @@ TEST_F(CommandRunnerTest, StatePrintsEveryKeyInOrder) {
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) keys.push_back(line.substr(0, line.find('=')));
   EXPECT_EQ(keys, (std::vector<std::string>{"scene", "frame", "time", "car", "skin", "in_car", "speed", "fuel",
-                                            "engine", "player", "car_pos", "banner", "panels", "menu_category", "menu_car", "menu_skin", "loading", "loading_text"}));
+                                            "engine", "player", "car_pos", "camera", "banner", "panels", "menu_category", "menu_car", "menu_skin", "loading", "loading_text"}));
   EXPECT_NE(out.str().find("panels=Hud\n"), std::string::npos);
   EXPECT_NE(out.str().find("car=none\n"), std::string::npos);
 }

@@ -90,5 +90,19 @@ TEST(SpringArmTest, ACameraSetsTheProbeRadiusFromItsNearPlaneAndSitsOnIt) {
   EXPECT_EQ(c.camera->transform().localPosition, engine::Vector3(0, 0, -0.5f));
 }
 
+// Lent to another view, the camera stays where that view put it; back on the socket the arm places
+// it again.
+TEST(SpringArmTest, OnlyACameraOnTheSocketIsPlaced) {
+  CenaBraco c(std::nullopt, true);
+  engine::GameObject* outra = c.world.CreateGameObject("OutraVista");
+  c.camera->transform().SetParent(&outra->transform(), false);
+  c.camera->transform().localPosition = engine::Vector3::Zero();
+  c.world.Step(kFrame);
+  EXPECT_EQ(c.camera->transform().localPosition, engine::Vector3::Zero());
+  c.camera->transform().SetParent(&c.socket->transform(), false);
+  c.world.Step(kFrame);
+  EXPECT_EQ(c.camera->transform().localPosition, engine::Vector3(0, 0, -0.3f));
+}
+
 }  // namespace
 }  // namespace game::NaltoCharacter

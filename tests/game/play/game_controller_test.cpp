@@ -146,7 +146,7 @@ TEST_F(GameControllerTest, TheTrunkSliderStartsAtTheCarsLastOpening) {
 
 // ---- the exit button ---------------------------------------------------------------------------
 
-TEST_F(GameControllerTest, TheExitButtonShowsOnlyWhenTheCarIsAlmostStillWithTheDriverDoorClosed) {
+TEST_F(GameControllerTest, TheExitButtonShowsOnlyToASeatedPlayerWhenTheCarIsAlmostStillWithTheDriverDoorClosed) {
   struct Caso {
     float kmh;
     bool portaFL;
@@ -156,16 +156,24 @@ TEST_F(GameControllerTest, TheExitButtonShowsOnlyWhenTheCarIsAlmostStillWithTheD
       {0.0f, false, true}, {0.05f, false, true}, {0.1f, false, false}, {30.0f, false, false},
       {0.0f, true, false}, {0.05f, true, false}, {30.0f, true, false},
   };
-  Iniciar();
-  // The speed is set by hand here, as the vehicle package would report it: without its body the
-  // car controller does not measure one of its own.
-  world.DestroyImmediate(CarroAtual().gameObject().GetComponent<engine::Rigidbody>());
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(std::to_string(caso.kmh) + " km/h, driver door " + (caso.portaFL ? "open" : "closed"));
-    Controle().speed = caso.kmh;
-    CarroAtual().portas.portaFL = caso.portaFL;
-    world.Step(kPasso);
-    EXPECT_EQ(cena.botaoSair->ActiveSelf(), caso.mostrado);
+  using Estado = GameController::EstadoCarro;
+  for (const Estado estado : {Estado::APe, Estado::Entrando, Estado::NoCarro}) {
+    Iniciar();
+    GameController& hub = *cena.hub;
+    if (estado != Estado::APe) hub.EntrarCarro();
+    if (estado == Estado::NoCarro) hub.DentroCarro();
+    ASSERT_EQ(hub.Estado(), estado);
+    // The speed is set by hand here, as the vehicle package would report it: without its body the
+    // car controller does not measure one of its own.
+    world.DestroyImmediate(CarroAtual().gameObject().GetComponent<engine::Rigidbody>());
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(std::string(estado == Estado::NoCarro ? "seated, " : "not seated, ") + std::to_string(caso.kmh) +
+                   " km/h, driver door " + (caso.portaFL ? "open" : "closed"));
+      Controle().speed = caso.kmh;
+      CarroAtual().portas.portaFL = caso.portaFL;
+      world.Step(kPasso);
+      EXPECT_EQ(cena.botaoSair->ActiveSelf(), caso.mostrado && estado == Estado::NoCarro);
+    }
   }
 }
 

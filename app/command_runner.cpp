@@ -14,6 +14,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/ui_events.hpp"
+#include "engine/ui/widget_hint.hpp"
 #include "engine/ui/widget_registry.hpp"
 #include "platform/ads/ad_network.hpp"
 
@@ -46,6 +47,49 @@ engine::GameObject* AnyObjectNamed(engine::World& world, std::string_view name) 
     for (const auto& go : scene->Objects())
       if (go->name == name && !go->DestroyPending()) return go.get();
   return nullptr;
+}
+
+// The rule a scene keeps beside a control, " (it shows only when ...)", or "" when it keeps none.
+std::string HintOf(const engine::GameObject& go, bool shown) {
+  const engine::WidgetHint* hint = go.GetComponent<engine::WidgetHint>();
+  if (!hint) return "";
+  const std::string& rule = shown ? hint->shownWhen : hint->interactableWhen;
+  return rule.empty() ? "" : (shown ? " (it shows only when " : " (it works only when ") + rule + ")";
+}
+
+// Why an object is off screen: itself hidden, or the first hidden object above it, each with the
+// rule the scene keeps for it.
+std::string WhyHidden(const engine::GameObject& go) {
+  std::string why = "'" + go.name + "' is inactive";
+  if (!go.ActiveSelf()) why += HintOf(go, true);
+  for (const engine::Transform* t = go.transform().Parent(); t; t = t->Parent())
+    if (!t->gameObject().ActiveSelf())
+      return why + ", inside '" + t->gameObject().name + "', inactive too" + HintOf(t->gameObject(), true);
+  return why;
+}
+
+// A widget anywhere in the loaded scenes, shown or not, bound to the label (with that argument).
+const engine::Widget* AnyWidgetBound(engine::World& world, std::string_view label, const std::string* arg) {
+  for (engine::Scene* scene : world.LoadedScenes())
+    for (const auto& go : scene->Objects()) {
+      if (go->DestroyPending()) continue;
+      for (const engine::Widget* w : go->GetComponents<engine::Widget>())
+        for (const engine::WidgetEvent& e : w->Events())
+          for (const engine::BindingInfo& b : e.event->Bindings())
+            if (b.label == label && (!arg || engine::BindingArgText(b.fixedArg) == *arg)) return w;
+    }
+  return nullptr;
+}
+
+// Why a finger on the widget would not reach it now: an ad over the whole screen, or another
+// widget over it. "" when it would.
+std::string WhyPressMisses(engine::Widget& widget) {
+  const engine::PressLanding landing = engine::UiEvents::Landing(widget.gameObject());
+  if (!landing.screenCover.empty())
+    return "an ad is on show (" + landing.screenCover + "): the game takes no press until it has closed";
+  if (!landing.reachesTarget && landing.object)
+    return "'" + widget.gameObject().name + "' is covered by '" + landing.object->name + "'";
+  return "";
 }
 
 }  // namespace
@@ -131,10 +175,13 @@ engine::Widget* CommandRunner::Target(std::string_view target, const std::string
   }
   if (boundButUnusable) {
     why = "no interactable widget is bound to " + std::string(target);
+    if (const engine::Widget* w = AnyWidgetBound(world_, target, arg))
+      why += ": '" + w->gameObject().name + "' is not interactable" + HintOf(w->gameObject(), false);
     return nullptr;
   }
   if (bound || target.find('.') != std::string_view::npos) {
     why = "no active widget is bound to " + std::string(target) + (arg ? " with argument " + *arg : "");
+    if (const engine::Widget* w = AnyWidgetBound(world_, target, arg); w && !bound) why += ": " + WhyHidden(w->gameObject());
     if (!AnyObjectNamed(world_, target)) return nullptr;
   }
   if (arg) {
@@ -144,12 +191,12 @@ engine::Widget* CommandRunner::Target(std::string_view target, const std::string
   for (const engine::WidgetInfo& info : shown)
     if (info.objectName == target && info.widget) {
       if (info.interactable) return info.widget.Get();
-      why = "widget '" + std::string(target) + "' is not interactable";
+      why = "widget '" + std::string(target) + "' is not interactable" + HintOf(info.widget->gameObject(), false);
       return nullptr;
     }
   engine::GameObject* any = AnyObjectNamed(world_, target);
   if (!any) why = "no widget or binding named '" + std::string(target) + "'";
-  else if (!any->ActiveInHierarchy()) why = "widget '" + std::string(target) + "' is inactive";
+  else if (!any->ActiveInHierarchy()) why = "widget " + WhyHidden(*any);
   else why = "'" + std::string(target) + "' is not a widget on screen";
   return nullptr;
 }
@@ -207,11 +254,15 @@ CommandRunner::Result CommandRunner::RunLine(std::string_view line, int lineNumb
     engine::Widget* widget = Target(w[1], isTap && w.size() == 3 ? &w[2] : nullptr, why);
     if (!widget) return Fail(cmd + ": " + why);
     engine::GameObject& go = widget->gameObject();
+    // A finger let go always gets through; every other one must reach the widget.
+    if (const std::string misses = cmd == "release" ? "" : WhyPressMisses(*widget); !misses.empty())
+      return Fail(cmd + ": " + misses);
     if (isTap) {
       engine::UiEvents::Press(go);
-    } else if (cmd == "hold" || cmd == "release") {
-      engine::PointerEventData data;
-      engine::UiEvents::Send(cmd == "hold" ? engine::PointerEventKind::Down : engine::PointerEventKind::Up, go, data);
+    } else if (cmd == "hold") {
+      engine::UiEvents::Hold(go);
+    } else if (cmd == "release") {
+      engine::UiEvents::Send(engine::PointerEventKind::Up, go, engine::PointerEventData{});
     } else if (cmd == "slide") {
       auto* slider = dynamic_cast<engine::Slider*>(widget);
       double v = 0;
@@ -237,6 +288,7 @@ CommandRunner::Result CommandRunner::RunLine(std::string_view line, int lineNumb
     engine::Widget* widget = Target(w[1], nullptr, why);
     if (!widget) return Fail("type: " + why);
     if (!dynamic_cast<engine::InputField*>(widget)) return Fail("type: '" + w[1] + "' is not an input field");
+    if (const std::string misses = WhyPressMisses(*widget); !misses.empty()) return Fail("type: " + misses);
     engine::UiEvents::Type(widget->gameObject(), rest);
     return Result::Continue;
   }

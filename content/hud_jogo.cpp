@@ -101,6 +101,7 @@ class MontadorHud {
     // Shown by a car's door zone while the player stands in it; off until then.
     engine::Button& entrar = NovoBotao(world_, painel, "BntEntrarCarro", Celula(kBaixoDireita, 0, 1), "Entrar");
     entrar.gameObject().SetActive(false);
+    Regra(entrar.gameObject(), "the player stands at a car's driver door", "that door is shut");
     entrar.onClick.AddBinding("GameController.EntrarCarro", [] { NoHub<&GameController::EntrarCarro>(); });
     hub_.auxCarro.bntEntrarCarro = &entrar;
     return painel;
@@ -110,8 +111,11 @@ class MontadorHud {
   GameObject& GamePad(GameObject& canvas) {
     GameObject& pad = NovoPainel(world_, canvas, "GamePadPlayer");
     hub_.playerComponentes.gamePadPlayer = &pad;
-    NovaImagem(world_, pad, "Analogico", Celula(kBaixoEsquerda, 0, 1, {260, 260}));
-    NovaImagem(world_, pad, "AreaCamera", {.ancora = {0.75f, 0.5f}, .posicao = {}, .tamanho = {900, 1000}});
+    // They only show where the pad is: the stick and the camera are worked through the input axes.
+    // Drawn after the HUD, they would otherwise take the presses meant for its buttons.
+    NovaImagem(world_, pad, "Analogico", Celula(kBaixoEsquerda, 0, 1, {260, 260})).raycastTarget = false;
+    NovaImagem(world_, pad, "AreaCamera", {.ancora = {0.75f, 0.5f}, .posicao = {}, .tamanho = {900, 1000}})
+        .raycastTarget = false;
     return pad;
   }
 
@@ -119,10 +123,12 @@ class MontadorHud {
   void HudCarro(GameObject& canvas) {
     GameObject& painel = NovoPainel(world_, canvas, "CanvasCarro");
     hub_.canvasCarro = &painel;
+    Regra(painel, "the player sits in a car");
 
     engine::Button& sair = NovoBotao(world_, painel, "BotaoSair", Celula(kCimaEsquerda, 0, 0), "Sair");
     sair.onClick.AddBinding("GameController.SairCarro", [] { NoHub<&GameController::SairCarro>(); });
     hub_.BotaoSair = &sair.gameObject();
+    Regra(sair.gameObject(), "the car is at rest (below 0.1 km/h) with the driver's door shut");
     engine::Image& gasolina = NovaImagem(world_, painel, "Gasolina", Celula(kCimaEsquerda, 1, 0, {240, 40}));
     gasolina.type = engine::Image::Type::Filled;
     hub_.gasolinaUI = &gasolina;
@@ -234,21 +240,22 @@ class MontadorHud {
     }
   }
 
-  // Neon and sound-system LED switches. Switching one on or off ends its pulse or colour cycle.
+  // Neon and sound-system LED switches, above the steering buttons. Switching one on or off ends
+  // its pulse or colour cycle.
   void Luzes(GameObject& painel) {
-    NovoBotao(world_, painel, "BntNeon", Celula(kBaixoEsquerda, 0, 0), "Neon")
+    NovoBotao(world_, painel, "BntNeon", Celula(kBaixoEsquerda, 0, 1), "Neon")
         .onClick.AddBinding("Carro.NeonCarro", NoCarroAtual([](Carro& carro) {
                               carro.NeonCarro(!carro.neonCarro.neonCarroLigado);
                               carro.neonCarro.oscNeonCarro = false;
                             }));
-    NovoBotao(world_, painel, "BntNeonOsc", Celula(kBaixoEsquerda, 1, 0), "Neon pulsar")
+    NovoBotao(world_, painel, "BntNeonOsc", Celula(kBaixoEsquerda, 1, 1), "Neon pulsar")
         .onClick.AddBinding("Carro.OscilarNeonCarro", NoCarroAtual(&Carro::OscilarNeonCarro));
-    NovoBotao(world_, painel, "BntLedSom", Celula(kBaixoEsquerda, 0, 1), "Led")
+    NovoBotao(world_, painel, "BntLedSom", Celula(kBaixoEsquerda, 0, 2), "Led")
         .onClick.AddBinding("Carro.LedSomCarro", NoCarroAtual([](Carro& carro) {
                               carro.LedSomCarro(!carro.sonsCarro.ledSomCarroLigado);
                               carro.sonsCarro.rgbLedSom = false;
                             }));
-    NovoBotao(world_, painel, "BntLedRGB", Celula(kBaixoEsquerda, 1, 1), "Led RGB")
+    NovoBotao(world_, painel, "BntLedRGB", Celula(kBaixoEsquerda, 1, 2), "Led RGB")
         .onClick.AddBinding("Carro.LedRGBOnOff", NoCarroAtual(&Carro::LedRGBOnOff));
   }
 
@@ -290,7 +297,10 @@ class MontadorHud {
   void Fade() {
     GameObject& canvas = NovoCanvas(world_, "CanvasFade", kOrdemFade);
     GameObject& fade = NovoPainel(world_, canvas, "Fade");
-    fade.AddComponent<engine::Image>()->color = engine::Color::Black();
+    // It only darkens the opening: the HUD under it works from the first frame.
+    auto* imagem = fade.AddComponent<engine::Image>();
+    imagem->color = engine::Color::Black();
+    imagem->raycastTarget = false;
     hub_.fade = &fade;
   }
 

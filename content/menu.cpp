@@ -15,8 +15,10 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/widget_hint.hpp"
 #include "game/car/carro.hpp"
 #include "game/frontend/iniciar_admob.hpp"
 #include "game/frontend/loading_bar_script.hpp"
@@ -84,6 +86,15 @@ void MontarShowroom(engine::World& world, MenuController& menu) {
   }
 }
 
+// Hidden until a car is shown: the menu sets them from the car shown and its locks.
+engine::Button& BotaoDoCarro(engine::World& world, GameObject& painel, std::string nome, const Caixa& caixa,
+                             std::string legenda, std::string mostradoQuando) {
+  engine::Button& botao = NovoBotao(world, painel, std::move(nome), caixa, std::move(legenda));
+  Regra(botao.gameObject(), std::move(mostradoQuando));
+  botao.gameObject().SetActive(false);
+  return botao;
+}
+
 void MontarTelas(engine::World& world, MenuController& menu, game::LoadingBarScript& loading) {
   GameObject& canvas = NovoCanvas(world, "CanvasMenu", 0);
   GameObject& painel = NovoPainel(world, canvas, "PainelMenu");
@@ -105,28 +116,39 @@ void MontarTelas(engine::World& world, MenuController& menu, game::LoadingBarScr
 
   const std::array<Ref<GameObject>*, 3> skins = {&menu.skin0, &menu.skin1, &menu.skin2};
   for (int s = 0; s < 3; ++s) {
-    engine::Button& b = NovoBotao(world, painel, "BntSkin" + std::to_string(s), Celula(0, s + 1, 1), "Skin " + std::to_string(s + 1));
+    engine::Button& b = BotaoDoCarro(world, painel, "BntSkin" + std::to_string(s), Celula(0, s + 1, 1), "Skin " + std::to_string(s + 1),
+                                     s < 2 ? "an unlocked car with two or three skins is shown"
+                                           : "an unlocked car with three skins is shown");
     b.onClick.AddBinding("MenuController.MostrarSkin", s, Em(m, &MenuController::MostrarSkin));
     *skins[static_cast<std::size_t>(s)] = &b.gameObject();
   }
 
-  engine::Button& liberar = NovoBotao(world, painel, "BntLiberarCarro", Celula(0, 2, 0), "Liberar carro");
+  engine::Button& liberar = BotaoDoCarro(world, painel, "BntLiberarCarro", Celula(0, 2, 0), "Liberar carro",
+                                        "the car shown is locked");
+  liberar.gameObject().GetComponent<engine::WidgetHint>()->interactableWhen = "a rewarded video has loaded";
   liberar.onClick.AddBinding("MenuController.Liberar", Em(m, &MenuController::Liberar));
   menu.bntLiberarCarro = &liberar.gameObject();
-  engine::Button& liberarSkin = NovoBotao(world, painel, "BntLiberarSkin", Celula(0, 3, 0), "Liberar skin");
+  engine::Button& liberarSkin = BotaoDoCarro(world, painel, "BntLiberarSkin", Celula(0, 3, 0), "Liberar skin",
+                                            "the car shown is unlocked and the skin shown is locked");
   liberarSkin.onClick.AddBinding("MenuController.LiberarSkinCarro", Em(m, &MenuController::LiberarSkinCarro));
   menu.bntLiberarSkin = &liberarSkin.gameObject();
 
-  // The chosen car is stored first, then the loading screen opens the map.
-  engine::Button& selecionar = NovoBotao(world, painel, "BntSelecionar", Celula(0, 4, 0), "Jogar");
+  // The chosen car is stored first, then the loading screen opens the map; neither happens for a
+  // car or a skin that is locked.
+  engine::Button& selecionar = BotaoDoCarro(world, painel, "BntSelecionar", Celula(0, 4, 0), "Jogar",
+                                            "a car is shown and both it and the skin shown are unlocked");
   selecionar.onClick.AddBinding("MenuController.Jogar", Em(m, &MenuController::Jogar));
-  selecionar.onClick.AddBinding("LoadingBarScript.MudarCena", Em(l, &game::LoadingBarScript::MudarCena));
+  selecionar.onClick.AddBinding("LoadingBarScript.MudarCena", [m, l] {
+    if (m && l && m->PodeJogar()) l->MudarCena();
+  });
   menu.bntSelecionar = &selecionar.gameObject();
   NovoBotao(world, painel, "BntSair", {.ancora = {0, 1}, .posicao = {100, -50}, .tamanho = {160, 80}}, "Sair")
       .onClick.AddBinding("MenuController.Sair", Em(m, &MenuController::Sair));
 
-  // Over everything once the play button is pressed.
+  // Over everything once the play button is pressed: its backdrop takes every press meant for the
+  // menu behind it while the bar fills.
   GameObject& painelLoading = NovoPainel(world, canvas, "PainelLoading");
+  painelLoading.AddComponent<engine::Image>()->color = engine::Color::Black();
   loading.panelLoading = &painelLoading;
   loading.sliderBar = &NovoSlider(world, painelLoading, "SliderCarregando", {.ancora = {0.5f, 0.3f}, .posicao = {}, .tamanho = {1200, 40}}, 0, 1, 0);
   loading.loadingText = &NovoTexto(world, painelLoading, "TextoCarregando", {.ancora = {0.5f, 0.4f}, .posicao = {}, .tamanho = {600, 80}}, "", kFonteTitulo);

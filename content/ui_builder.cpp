@@ -10,6 +10,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
+#include "engine/ui/widget_hint.hpp"
 
 namespace content {
 namespace {
@@ -104,6 +105,12 @@ engine::Slider& NovoSlider(engine::World& world, engine::GameObject& pai, std::s
 
 engine::Image& NovaImagem(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa) {
   return *NoLugar(world, pai, std::move(nome), caixa).AddComponent<engine::Image>();
+}
+
+void Regra(engine::GameObject& go, std::string mostradoQuando, std::string interagivelQuando) {
+  auto* dica = go.AddComponent<engine::WidgetHint>();
+  dica->shownWhen = std::move(mostradoQuando);
+  dica->interactableWhen = std::move(interagivelQuando);
 }
 
 }  // namespace content

@@ -45,6 +45,9 @@ engine::Slider& NovoSlider(engine::World& world, engine::GameObject& pai, std::s
 engine::Text& NovoTexto(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
                         std::string texto, int tamanhoFonte);
 engine::Image& NovaImagem(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa);
+// The rule the game shows (or greys out) a control or a panel by, in a player's words, for the
+// program to say when a press cannot reach it.
+void Regra(engine::GameObject& go, std::string mostradoQuando, std::string interagivelQuando = "");
 
 // A control's call on `alvo` while it lives; once it is gone the control does nothing.
 template <class T, class... A>

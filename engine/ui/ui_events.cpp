@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/screen_cover.hpp"
 
 namespace engine {
 namespace {
@@ -49,7 +52,69 @@ Vector2 CentreOf(const GameObject& go) {
   return rt ? rt->ScreenRect().Center() : Vector2{};
 }
 
+// A release always gets through, so that nothing stays held under a full-screen ad.
+bool StartsOrMovesAPress(PointerEventKind kind) { return kind != PointerEventKind::Up && kind != PointerEventKind::EndDrag; }
+
+bool ScreenCovered() { return ScreenCover::Current().IsUp(); }
+
+int SortingOrderOf(const GameObject& go) {
+  const Canvas* root = Canvas::RootCanvasOf(go);
+  return root ? root->sortingOrder : 0;
+}
+
+bool IsRaycastTargetAt(const GameObject& go, Vector2 point) {
+  const RectTransform* rt = go.GetComponent<RectTransform>();
+  if (!rt || !Canvas::RootCanvasOf(go) || !Canvas::IsShown(go) || !rt->Contains(point)) return false;
+  for (const Graphic* g : go.GetComponents<Graphic>())
+    if (g->raycastTarget && g->IsActiveAndEnabled()) return true;
+  return false;
+}
+
+// Draw order, bottom to top: the root canvas's sorting order, then the place in the hierarchy.
+struct Layer {
+  int sortingOrder;
+  int hierarchyIndex;
+  auto operator<=>(const Layer&) const = default;
+};
+
+// The topmost raycast target under the point, with `alsoHit` (when it is visited) counted as hit.
+GameObject* Topmost(Vector2 point, const GameObject* alsoHit) {
+  GameObject* best = nullptr;
+  Layer bestLayer{};
+  int index = 0;
+  World::Current().ForEachActiveObject([&](GameObject& go) {
+    const Layer layer{SortingOrderOf(go), index++};
+    if ((&go == alsoHit || IsRaycastTargetAt(go, point)) && (!best || bestLayer < layer)) {
+      best = &go;
+      bestLayer = layer;
+    }
+    return true;
+  });
+  return best;
+}
+
+bool WithinSubtree(const GameObject& go, const GameObject& root) {
+  for (const Transform* t = &go.transform(); t; t = t->Parent())
+    if (&t->gameObject() == &root) return true;
+  return false;
+}
+
 }  // namespace
+
+GameObject* UiEvents::RaycastAt(Vector2 screenPoint) { return Topmost(screenPoint, nullptr); }
+
+PressLanding UiEvents::Landing(GameObject& target) {
+  PressLanding landing;
+  if (const ScreenCover& cover = ScreenCover::Current(); cover.IsUp()) {
+    landing.screenCover = cover.What();
+    return landing;
+  }
+  landing.object = &target;
+  if (target.GetComponent<RectTransform>() && Reachable(target))
+    if (GameObject* top = Topmost(CentreOf(target), &target)) landing.object = top;
+  landing.reachesTarget = WithinSubtree(*landing.object, target);
+  return landing;
+}
 
 GameObject* UiEvents::HandlerObject(PointerEventKind kind, GameObject& target) {
   if (!Reachable(target)) return nullptr;
@@ -59,7 +124,7 @@ GameObject* UiEvents::HandlerObject(PointerEventKind kind, GameObject& target) {
 }
 
 bool UiEvents::SendTo(PointerEventKind kind, GameObject& object, const PointerEventData& data) {
-  if (!Reachable(object)) return false;
+  if (!Reachable(object) || (StartsOrMovesAPress(kind) && ScreenCovered())) return false;
   // A handler may add, remove or disable components: take the answering ones first, and ask
   // again before each call.
   std::vector<Ref<Component>> handlers;
@@ -77,29 +142,43 @@ GameObject* UiEvents::Send(PointerEventKind kind, GameObject& target, const Poin
 }
 
 bool UiEvents::Press(GameObject& target) {
-  const Ref<GameObject> keep(target);
+  const PressLanding landing = Landing(target);
+  if (!landing.object) return false;
+  const Ref<GameObject> keep(*landing.object);
+  GameObject& hit = *landing.object;
   PointerEventData data;
   data.position = data.pressPosition = CentreOf(target);
-  Send(PointerEventKind::Down, target, data);
+  Send(PointerEventKind::Down, hit, data);
   if (!keep) return false;
-  if (GameObject* dragObject = HandlerObject(PointerEventKind::Drag, target))
+  if (GameObject* dragObject = HandlerObject(PointerEventKind::Drag, hit))
     SendTo(PointerEventKind::InitializePotentialDrag, *dragObject, data);
   if (!keep) return false;
-  Send(PointerEventKind::Up, target, data);
+  Send(PointerEventKind::Up, hit, data);
   if (!keep) return false;
-  return Send(PointerEventKind::Click, target, data) != nullptr;
+  return Send(PointerEventKind::Click, hit, data) != nullptr && landing.reachesTarget;
+}
+
+GameObject* UiEvents::Hold(GameObject& target) {
+  const PressLanding landing = Landing(target);
+  if (!landing.object) return nullptr;
+  PointerEventData data;
+  data.position = data.pressPosition = CentreOf(target);
+  return Send(PointerEventKind::Down, *landing.object, data);
 }
 
 bool UiEvents::Drag(GameObject& target, Vector2 delta) {
-  const Ref<GameObject> keep(target);
+  const PressLanding landing = Landing(target);
+  if (!landing.object) return false;
+  const Ref<GameObject> keep(*landing.object);
+  GameObject& hit = *landing.object;
   PointerEventData data;
   data.position = data.pressPosition = CentreOf(target);
-  Send(PointerEventKind::Down, target, data);
+  Send(PointerEventKind::Down, hit, data);
   if (!keep) return false;
-  const Ref<GameObject> dragObject = HandlerObject(PointerEventKind::Drag, target);
+  const Ref<GameObject> dragObject = HandlerObject(PointerEventKind::Drag, hit);
   const bool reached = static_cast<bool>(dragObject);
   // Any step may destroy the object: the handle is asked before each one.
-  if (reached) {
+  if (dragObject) {
     SendTo(PointerEventKind::InitializePotentialDrag, *dragObject, data);
     data.dragging = true;
     if (dragObject) SendTo(PointerEventKind::BeginDrag, *dragObject, data);
@@ -110,15 +189,14 @@ bool UiEvents::Drag(GameObject& target, Vector2 delta) {
     if (dragObject) SendTo(PointerEventKind::EndDrag, *dragObject, data);
     data.dragging = false;
   }
-  if (keep) Send(PointerEventKind::Up, target, data);
-  return reached;
+  if (keep) Send(PointerEventKind::Up, hit, data);
+  return reached && landing.reachesTarget;
 }
 
 bool UiEvents::Type(GameObject& target, std::string text) {
   const Ref<InputField> field = target.GetComponent<InputField>();
   if (!field || !field->IsUsable()) return false;
-  Press(target);
-  if (!field) return false;
+  if (!Press(target) || !field) return false;
   field->SetText(std::move(text));
   if (field) field->DeactivateInputField();
   return true;

@@ -32,6 +32,7 @@ void MenuController::Start() {
   engine::GameObject* liberar = bntLiberarCarro.Get();
   botaoLiberarCarro = liberar ? liberar->GetComponent<engine::Button>() : nullptr;
   DesativarTodasCategorias();
+  VerificarCompraCarro();  // no car is shown yet: nothing to play or unlock
 }
 
 // The unlock-car button works only while a rewarded video is ready to show.
@@ -66,15 +67,16 @@ void MenuController::EscolherCategoria(int categoria) {
   if (categoria < 1 || categoria > kQtdCategorias) {
     engine::Log::Warning("MenuController: categoria " + std::to_string(categoria) + " fora de 1.." +
                          std::to_string(kQtdCategorias));
+    VerificarCompraCarro();  // no car is on show now
     return;
   }
   engine::GameObject* escolhida = categorias[static_cast<std::size_t>(categoria - 1)];
   categoriaAtual = escolhida;
-  if (!escolhida) return;
-  escolhida->SetActive(true);
-  for (engine::Transform* filho : escolhida->transform().Children()) filho->gameObject().SetActive(false);
-  if (!MostrarCarro(0)) return;
-  ResetarSkinCarro();
+  if (escolhida) {
+    escolhida->SetActive(true);
+    for (engine::Transform* filho : escolhida->transform().Children()) filho->gameObject().SetActive(false);
+    if (MostrarCarro(0)) ResetarSkinCarro();
+  }
   VerificarCompraCarro();
 }
 
@@ -107,8 +109,7 @@ void MenuController::Navegar(int passo) {
   const int antigo = indiceCarro;
   const int novo = ((antigo + passo) % quantos + quantos) % quantos;
   if (engine::Transform* velho = categoria->transform().GetChild(antigo)) velho->gameObject().SetActive(false);
-  if (!MostrarCarro(novo)) return;
-  ResetarSkinCarro();
+  if (MostrarCarro(novo)) ResetarSkinCarro();
   VerificarCompraCarro();
 }
 
@@ -123,20 +124,35 @@ void MenuController::ResetarSkinCarro() {
   Mostrar(bntLiberarSkin, false);
 }
 
+Carro* MenuController::CarroMostrado() const {
+  Carro* carro = carroAtual.Get();
+  return carro && carro->gameObject().ActiveInHierarchy() ? carro : nullptr;
+}
+
+bool MenuController::PodeJogar() const {
+  const SaveController* save = SaveController::Instance();
+  const Carro* carro = CarroMostrado();
+  if (!save || !carro) return false;
+  const int id = carro->carro.idCarro;
+  return save->GetPrecoCarro(id) <= 0 && save->GetPrecoSkinCarro(id, carro->carroSkin.numSkin) == 0;
+}
+
 void MenuController::VerificarCompraCarro() {
   const SaveController* save = SaveController::Instance();
-  const Carro* carro = carroAtual.Get();
-  if (!save || !carro) return;
-  if (save->GetPrecoCarro(idCarroAtual) > 0) {
+  const Carro* carro = CarroMostrado();
+  if (!save || !carro || save->GetPrecoCarro(carro->carro.idCarro) > 0) {
     Mostrar(bntSelecionar, false);
-    Mostrar(bntLiberarCarro, true);
+    Mostrar(bntLiberarCarro, save && carro);
+    Mostrar(bntLiberarSkin, false);
     Mostrar(skin0, false);
     Mostrar(skin1, false);
     Mostrar(skin2, false);
     return;
   }
-  Mostrar(bntSelecionar, true);
+  const bool skinLivre = save->GetPrecoSkinCarro(carro->carro.idCarro, carro->carroSkin.numSkin) == 0;
+  Mostrar(bntSelecionar, skinLivre);
   Mostrar(bntLiberarCarro, false);
+  Mostrar(bntLiberarSkin, !skinLivre);
   const std::size_t skins = carro->carroSkin.skinsTextura.size();
   if (skins == 2 || skins == 3) {
     Mostrar(skin0, true);
@@ -146,7 +162,7 @@ void MenuController::VerificarCompraCarro() {
 }
 
 void MenuController::MostrarSkin(int skin) {
-  Carro* carro = carroAtual.Get();
+  Carro* carro = CarroMostrado();
   SaveController* save = SaveController::Instance();
   if (!carro || !save) return;
   const int skins = static_cast<int>(carro->carroSkin.skinsTextura.size());
@@ -157,16 +173,14 @@ void MenuController::MostrarSkin(int skin) {
   }
   Carro::SetCurrent(carro);
   const int id = carro->carro.idCarro;
-  const bool bloqueada = save->GetPrecoSkinCarro(id, skin) != 0;
   carro->carroSkin.numSkin = skin;
-  if (bloqueada) {
+  if (save->GetPrecoSkinCarro(id, skin) != 0) {
     carro->InitComSkin(skin);
   } else {
     save->SetSkinCarro(id, skin);
     carro->Init();
   }
-  Mostrar(bntSelecionar, !bloqueada);
-  Mostrar(bntLiberarSkin, bloqueada);
+  VerificarCompraCarro();
 }
 
 void MenuController::Liberar() {
@@ -181,33 +195,41 @@ void MenuController::LiberarSkinCarro() {
   if (testMode) LiberarSkinCarroDpsDoAds();
 }
 
+// What is on show when the reward lands is what opens, and the buttons follow what is on show:
+// nothing here trusts that the car that asked for the video is still the one shown.
 void MenuController::LiberarCarroDpsDoAds() {
   SaveController* save = SaveController::Instance();
-  if (!save || !carroAtual) return;
-  save->SetPrecoCarro(idCarroAtual, 0);
+  if (const Carro* carro = CarroMostrado(); save && carro) save->SetPrecoCarro(carro->carro.idCarro, 0);
   VerificarCompraCarro();
 }
 
 // The skin shown is open now: it becomes the car's stored skin as well.
 void MenuController::LiberarSkinCarroDpsDoAds() {
   SaveController* save = SaveController::Instance();
-  Carro* carro = carroAtual.Get();
-  if (!save || !carro) return;
-  Mostrar(bntSelecionar, true);
-  Mostrar(bntLiberarSkin, false);
-  const int id = carro->carro.idCarro;
-  save->SetPrecoSkinCarro(id, carro->carroSkin.numSkin, 0);
-  save->SetSkinCarro(id, carro->carroSkin.numSkin);
+  if (const Carro* carro = CarroMostrado(); save && carro) {
+    const int id = carro->carro.idCarro;
+    save->SetPrecoSkinCarro(id, carro->carroSkin.numSkin, 0);
+    save->SetSkinCarro(id, carro->carroSkin.numSkin);
+  }
+  VerificarCompraCarro();
 }
 
+// The skin shown is stored again with the car: whatever was stored for it before, the play scene
+// reads the open skin the player saw.
 void MenuController::Jogar() {
   SaveController* save = SaveController::Instance();
-  const Carro* carro = carroAtual.Get();
-  if (!save || !carro) {
-    engine::Log::Warning("MenuController: Jogar sem carro mostrado");
+  const Carro* carro = CarroMostrado();
+  if (escolhido_ || !save || !PodeJogar()) {
+    engine::Log::Warning(std::string("MenuController: Jogar ignorado: ") +
+                         (escolhido_ ? "o carro ja foi escolhido"
+                          : !carro   ? "nenhum carro mostrado"
+                                     : "carro ou skin bloqueado"));
     return;
   }
-  save->SetCarroEscolhido(carro->carro.idCarro);
+  escolhido_ = true;
+  const int id = carro->carro.idCarro;
+  save->SetSkinCarro(id, carro->carroSkin.numSkin);
+  save->SetCarroEscolhido(id);
 }
 
 void MenuController::Sair() { engine::Application::Quit(); }

@@ -41,14 +41,24 @@ class MenuController final : public engine::Component {
   void MostrarSkin(int skin);
   void Liberar();           // a rewarded video to open the car shown
   void LiberarSkinCarro();  // a rewarded video to open the skin shown
-  void Jogar();             // the car shown goes to the play scene
+  // The car shown, in the skin shown, goes to the play scene; refused (and nothing stored) unless
+  // PodeJogar, and after a first choice the menu is leaving with.
+  void Jogar();
   void Sair();
 
-  // Sets the select, unlock-car and skin buttons for the car shown.
+  // A car is on show, and it and the skin it shows are open: the select button shows only then,
+  // and the loading screen follows the select button only then.
+  bool PodeJogar() const;
+
+  // Sets the select, unlock-car, unlock-skin and skin buttons from what is shown now: all hidden
+  // while no car is shown; for a locked car only unlock-car; for an open one the skin buttons by
+  // skin count, and select or unlock-skin by the lock of the skin shown.
   void VerificarCompraCarro();
   // Hides the six categories and the three skin buttons.
   void DesativarTodasCategorias();
-  // A rewarded video was watched to the end (called by the ad wrapper).
+  // A rewarded video was watched to the end (called by the ad wrapper): the car, or the skin, shown
+  // when the reward lands is opened, whichever button asked for the video; with no car on show
+  // nothing is.
   void LiberarCarroDpsDoAds();
   void LiberarSkinCarroDpsDoAds();
 
@@ -74,6 +84,9 @@ class MenuController final : public engine::Component {
   void Navegar(int passo);
   void ResetarSkinCarro();
   void Mostrar(const engine::Ref<engine::GameObject>& objeto, bool ativo);
+  // The car shown, or null when none is on screen (before the first category, after a category
+  // that does not exist).
+  Carro* CarroMostrado() const;
 
   engine::Ref<engine::Button> botaoLiberarCarro;
   engine::Ref<engine::GameObject> categoriaAtual;
@@ -81,6 +94,7 @@ class MenuController final : public engine::Component {
   int indiceCarro = 0;
   int idCarroAtual = 0;
   engine::Ref<Carro> carroAtual;
+  bool escolhido_ = false;  // Jogar was accepted: the loading screen is taking the player away
   static engine::Ref<MenuController> instance;
 };
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/log.hpp"
+#include "engine/ui/screen_cover.hpp"
 
 namespace platform::ads {
 
@@ -94,6 +95,7 @@ AdNetwork::~AdNetwork() {
   for (const auto& weak : interstitials_)
     if (const auto i = weak.lock()) i->network_ = nullptr;
   if (showing_) showing_->network_ = nullptr;
+  if (covering_) covering_->network_ = nullptr;
 }
 
 void AdNetwork::Initialize(std::function<void()> onComplete) {
@@ -146,8 +148,24 @@ void AdNetwork::QueueFailed(Ad& ad, std::string message) {
   });
 }
 
+// The game gets its screen back as it hears of the close, not before: a reward and the close
+// reach it together.
 void AdNetwork::QueueClosed(FullScreenAd& ad) {
-  Queue([a = ad.shared_from_this()] { Ad::Call(*a, static_cast<const FullScreenAd&>(*a).onClosed_); });
+  Queue([this, a = ad.shared_from_this()] {
+    Uncover(*a);
+    Ad::Call(*a, static_cast<const FullScreenAd&>(*a).onClosed_);
+  });
+}
+
+void AdNetwork::Cover(FullScreenAd& ad, const char* what) {
+  covering_ = std::static_pointer_cast<FullScreenAd>(ad.shared_from_this());
+  world_.GetSystem<engine::ScreenCover>().Raise(what);
+}
+
+void AdNetwork::Uncover(const Ad& ad) {
+  if (covering_.get() != &ad) return;
+  covering_.reset();
+  world_.GetSystem<engine::ScreenCover>().Lower();
 }
 
 void AdNetwork::Show(FullScreenAd& ad, const char* what) {
@@ -162,6 +180,7 @@ void AdNetwork::Show(FullScreenAd& ad, const char* what) {
   ad.loaded_ = false;  // used up
   showing_ = std::static_pointer_cast<FullScreenAd>(ad.shared_from_this());
   const bool video = &ad == rewarded_.get();
+  Cover(ad, video ? "a rewarded video" : "an interstitial");
   Queue([a = ad.shared_from_this(), video] {
     Ad::Call(*a, static_cast<const FullScreenAd&>(*a).onOpening_);
     if (video) Ad::Call(*a, static_cast<const RewardBasedVideoAd&>(*a).onStarted_);
@@ -176,6 +195,7 @@ void AdNetwork::DestroyAd(Ad& ad) {
   ad.pending_ = 0;
   std::erase_if(banners_, [&](const std::shared_ptr<BannerView>& b) { return b.get() == &ad; });
   if (showing_.get() == &ad) showing_.reset();
+  Uncover(ad);
 }
 
 bool AdNetwork::FailPendingRewarded(const std::string& message, std::string* error) {
@@ -272,7 +292,8 @@ std::string AdNetwork::Describe() const {
       << (banner && banner->IsLoaded() ? (banner->IsHidden() ? "hidden" : "visible") : state(banner, "")) << '\n'
       << "interstitial=" << state(interstitial.get(), "loaded") << '\n'
       << "rewarded=" << state(rewarded_.get(), "loaded") << '\n'
-      << "showing=" << Showing() << '\n';
+      << "showing=" << Showing() << '\n'
+      << "covering=" << (!covering_ ? "none" : covering_ == rewarded_ ? "rewarded" : "interstitial") << '\n';
   return out.str();
 }
 

@@ -208,7 +208,8 @@ class AdNetwork final : public engine::WorldSystem {
   // key=value lines: initialized, fill, fill_delay, requests_banner, requests_interstitial,
   // requests_rewarded, banners_live, banners_visible, banner (the newest live banner: none,
   // idle, loading, failed, visible, hidden), interstitial (the newest live one: none, idle,
-  // loading, failed, loaded), rewarded (idle, loading, failed, loaded), showing.
+  // loading, failed, loaded), rewarded (idle, loading, failed, loaded), showing, covering (as
+  // showing, until the close has reached the game).
   std::string Describe() const;
 
   int BannerRequests() const { return bannerRequests_; }
@@ -219,6 +220,10 @@ class AdNetwork final : public engine::WorldSystem {
   std::vector<std::shared_ptr<BannerView>> LiveBanners() const { return banners_; }
   // "none", "interstitial" or "rewarded".
   std::string Showing() const;
+  // A full-screen ad covers the game's screen from its Show until its Closed event has been
+  // delivered (a reward or a close takes a frame to reach the game): meanwhile no press
+  // reaches the game (engine::ScreenCover).
+  bool Covering() const { return covering_ != nullptr; }
 
   // What Reward() pays out.
   static const platform::ads::Reward kScriptedReward;
@@ -244,6 +249,8 @@ class AdNetwork final : public engine::WorldSystem {
   void QueueLoaded(Ad& ad);
   void QueueFailed(Ad& ad, std::string message);
   void QueueClosed(FullScreenAd& ad);
+  void Cover(FullScreenAd& ad, const char* what);
+  void Uncover(const Ad& ad);
   void Deliver();
 
   engine::World& world_;
@@ -259,6 +266,7 @@ class AdNetwork final : public engine::WorldSystem {
   std::vector<std::shared_ptr<BannerView>> banners_;          // live ones
   std::vector<std::weak_ptr<InterstitialAd>> interstitials_;  // not destroyed, maybe let go of
   std::shared_ptr<FullScreenAd> showing_;  // kept while on show, even if the game let go of it
+  std::shared_ptr<FullScreenAd> covering_;  // on screen until its Closed event is delivered
   std::vector<PendingLoad> requests_;      // waiting for their due time
   std::vector<std::function<void()>> queued_;  // for the next delivery
 };

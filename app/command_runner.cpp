@@ -86,7 +86,10 @@ const engine::Widget* AnyWidgetBound(engine::World& world, std::string_view labe
 std::string WhyPressMisses(engine::Widget& widget) {
   const engine::PressLanding landing = engine::UiEvents::Landing(widget.gameObject());
   if (!landing.screenCover.empty())
-    return "an ad is on show (" + landing.screenCover + "): the game takes no press until it has closed";
+    return "an ad is on show (" + landing.screenCover + "): the game takes no press until it has closed" +
+           (platform::ads::AdNetwork::Current().Showing() == "none" ? "; it is closing, and leaves the screen at the next frame"
+            : platform::ads::AdNetwork::Current().Showing() == "rewarded" ? " (ads reward, ads close)"
+                                                                            : " (ads close)");
   if (!landing.reachesTarget && landing.object)
     return "'" + widget.gameObject().name + "' is covered by '" + landing.object->name + "'";
   return "";

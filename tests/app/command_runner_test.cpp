@@ -12,9 +12,13 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
+#include "engine/ui/widget_hint.hpp"
+#include "platform/ads/ad_network.hpp"
 
 namespace app {
 namespace {
@@ -156,6 +160,79 @@ TEST_F(CommandRunnerTest, EveryBadLineNamesItsLineAndEndsWithStatusOne) {
     EXPECT_EQ(err.str(), c.message);
   }
   EXPECT_LT(world.GetTime().frameCount, 100u);  // nothing after a bad line runs
+}
+
+// A press that cannot land says why: what covers the widget, an ad over the screen, or the rule
+// the scene keeps for a hidden or greyed-out control.
+TEST_F(CommandRunnerTest, APressThatCannotLandSaysWhy) {
+  engine::GameObject* tela = world.CreateGameObject("Tela");
+  tela->AddComponent<engine::Canvas>();
+  tela->AddComponent<engine::RectTransform>();
+  auto placed = [&](engine::GameObject* parent, const std::string& name) {
+    engine::GameObject* go = Child(parent, name);
+    go->AddComponent<engine::RectTransform>()->sizeDelta = {200, 200};
+    go->AddComponent<engine::Image>();
+    return go;
+  };
+  auto* jogar = placed(tela, "Jogar")->AddComponent<engine::Button>();
+  jogar->onClick.AddBinding("MenuController.Jogar", [this] { calls.push_back("jogar"); });
+  auto* liberar = placed(tela, "Liberar")->AddComponent<engine::Button>();
+  liberar->onClick.AddBinding("MenuController.Liberar", [] {});
+  liberar->interactable = false;
+  liberar->gameObject().AddComponent<engine::WidgetHint>()->interactableWhen = "a rewarded video has loaded";
+  liberar->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {300, 0};
+  engine::GameObject* hudCarro = Child(tela, "HudCarro");
+  hudCarro->AddComponent<engine::WidgetHint>()->shownWhen = "the player sits in a car";
+  auto* sair = Child(hudCarro, "BotaoSair")->AddComponent<engine::Button>();
+  sair->onClick.AddBinding("GameController.SairCarro", [] {});
+  sair->gameObject().AddComponent<engine::WidgetHint>()->shownWhen = "the car is at rest";
+  sair->gameObject().SetActive(false);
+  hudCarro->SetActive(false);
+  engine::GameObject* aviso = placed(tela, "Aviso");
+
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"tap MenuController.Jogar\n", "carro: line 1: tap: 'Jogar' is covered by 'Aviso'\n"},
+      {"hold Jogar\n", "carro: line 1: hold: 'Jogar' is covered by 'Aviso'\n"},
+      {"tap Liberar\n",
+       "carro: line 1: tap: widget 'Liberar' is not interactable (it works only when a rewarded video has loaded)\n"},
+      {"tap MenuController.Liberar\n",
+       "carro: line 1: tap: no interactable widget is bound to MenuController.Liberar: 'Liberar' is not interactable "
+       "(it works only when a rewarded video has loaded)\n"},
+      {"tap BotaoSair\n",
+       "carro: line 1: tap: widget 'BotaoSair' is inactive (it shows only when the car is at rest), inside 'HudCarro', "
+       "inactive too (it shows only when the player sits in a car)\n"},
+      {"tap GameController.SairCarro\n",
+       "carro: line 1: tap: no active widget is bound to GameController.SairCarro: 'BotaoSair' is inactive (it shows "
+       "only when the car is at rest), inside 'HudCarro', inactive too (it shows only when the player sits in a car)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    err.str("");
+    EXPECT_EQ(Run(c.script), 1);
+    EXPECT_EQ(err.str(), c.message);
+  }
+
+  // The ad network's video over the whole screen: nothing lands, not even on an uncovered widget.
+  aviso->SetActive(false);
+  platform::ads::AdNetwork& net = world.GetSystem<platform::ads::AdNetwork>();
+  net.RewardBasedVideo().LoadAd({}, "video");
+  world.RunFor(1.0, 60.0f);
+  net.RewardBasedVideo().Show();
+  err.str("");
+  EXPECT_EQ(Run("tap Jogar\n"), 1);
+  EXPECT_EQ(err.str(), "carro: line 1: tap: an ad is on show (a rewarded video): the game takes no press until it has "
+                       "closed (ads reward, ads close)\n");
+  err.str("");
+  EXPECT_EQ(Run("ads reward\nhold Jogar\n"), 1);
+  EXPECT_EQ(err.str(), "carro: line 2: hold: an ad is on show (a rewarded video): the game takes no press until it has "
+                       "closed; it is closing, and leaves the screen at the next frame\n");
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(Run("frames 1\ntap MenuController.Jogar\n"), 0);
+  EXPECT_EQ(calls, std::vector<std::string>{"jogar"});
 }
 
 TEST_F(CommandRunnerTest, AtATerminalABadLineIsReportedAndTheSessionGoesOn) {

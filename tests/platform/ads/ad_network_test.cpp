@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/screen_cover.hpp"
 
 namespace platform::ads {
 namespace {
@@ -216,6 +218,46 @@ TEST_F(AdNetworkTest, ClosedEarlyClosesWithoutReward) {
   EXPECT_EQ(net.Showing(), "none");
   Frames(1);
   EXPECT_EQ(Take(), Events{"closed"});
+}
+
+// A full-screen ad covers the game from its Show until the game hears it closed: a reward and
+// the close reach the game a frame later, and until then no press may land behind the video.
+TEST_F(AdNetworkTest, AFullScreenAdCoversTheGameUntilItsCloseIsDelivered) {
+  const engine::ScreenCover& cover = world.GetSystem<engine::ScreenCover>();
+  struct Case {
+    const char* what;
+    std::function<void(AdWorld&)> end;  // how the ad on show leaves
+  };
+  const std::vector<Case> cases = {
+      {"watched to the end", [](AdWorld& w) { ASSERT_TRUE(w.net.Reward(nullptr)); }},
+      {"closed early", [](AdWorld& w) { ASSERT_TRUE(w.net.Close(nullptr)); }},
+  };
+  bool coveredWhenClosed = true;
+  video.AddOnAdClosed([&] { coveredWhenClosed = cover.IsUp(); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(cover.IsUp());
+    ShowVideo();
+    EXPECT_TRUE(cover.IsUp());
+    EXPECT_EQ(cover.What(), "a rewarded video");
+    EXPECT_TRUE(net.Covering());
+    coveredWhenClosed = true;
+    c.end(*this);
+    EXPECT_EQ(net.Showing(), "none");
+    EXPECT_TRUE(cover.IsUp()) << "the game has not heard of the close yet";
+    Frames(1);
+    EXPECT_FALSE(cover.IsUp());
+    EXPECT_FALSE(net.Covering());
+    EXPECT_FALSE(coveredWhenClosed) << "the close handler has the screen back";
+  }
+
+  auto inter = net.CreateInterstitial("inter-unit");
+  inter->LoadAd(AdRequest{});
+  Frames(5);
+  inter->Show();
+  EXPECT_EQ(cover.What(), "an interstitial");
+  inter->Destroy();
+  EXPECT_FALSE(cover.IsUp()) << "a destroyed interstitial leaves the screen at once";
 }
 
 TEST_F(AdNetworkTest, ScriptingCallsRefuseWhenThereIsNothingToActOn) {

@@ -82,6 +82,7 @@ class MontadorHud {
   GameObject& HudApe(GameObject& canvas) {
     GameObject& painel = NovoPainel(world_, canvas, "CanvasPlayer");
     hub_.playerComponentes.canvasPlayer = &painel;
+    Regra(painel, "the player is on foot, outside the clothes shop");
     const Ref<GameController> hub = &hub_;
     for (int visao : {1, 2})
       NovoBotao(world_, painel, "BntVisao0" + std::to_string(visao), Celula(kCimaDireita, visao - 1, 0),
@@ -128,7 +129,8 @@ class MontadorHud {
     engine::Button& sair = NovoBotao(world_, painel, "BotaoSair", Celula(kCimaEsquerda, 0, 0), "Sair");
     sair.onClick.AddBinding("GameController.SairCarro", [] { NoHub<&GameController::SairCarro>(); });
     hub_.BotaoSair = &sair.gameObject();
-    Regra(sair.gameObject(), "the car is at rest (below 0.1 km/h) with the driver's door shut");
+    Regra(sair.gameObject(),
+          "the player is seated (not getting in or out) and the car is at rest (below 0.1 km/h) with the driver's door shut");
     engine::Image& gasolina = NovaImagem(world_, painel, "Gasolina", Celula(kCimaEsquerda, 1, 0, {240, 40}));
     gasolina.type = engine::Image::Type::Filled;
     hub_.gasolinaUI = &gasolina;

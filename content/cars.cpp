@@ -1,8 +1,10 @@
 #include "content/cars.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 
 #include "content/assets.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
@@ -77,9 +80,10 @@ struct DescricaoCarro {
   std::array<Color, 3> coresLed;  // the LED cycle runs through them and back
 };
 
-// Index = idCarro. Cars 0 and 2 have rows in the tarp table of the sound-system models, so their
-// holders go up to the highest model that table names (16 and 18).
-constexpr std::array<DescricaoCarro, 8> kCarros = {{
+// Index = idCarro. Cars 0, 2 and 8 have rows in the tarp table of the sound-system models, so their
+// holders go up to the highest model that table names (16, 18 and 2). The two-cars easter egg draws
+// among ids 0 to 8, so there are at least nine.
+constexpr std::array<DescricaoCarro, 9> kCarros = {{
     {.nome = "Picape",
      .qtdPortas = 2,
      .portaMalaAbafaSom = false,  // an open bed: the music is never muffled
@@ -256,6 +260,28 @@ constexpr std::array<DescricaoCarro, 8> kCarros = {{
      .tracao = WheelType::FWD,
      .qtdSkins = 2,
      .coresLed = {Color::Blue(), Color::White(), Color(1, 0, 1)}},
+    {.nome = "CabineDupla",
+     .qtdPortas = 4,
+     .portaMalaAbafaSom = false,  // an open bed under its tarp
+     .temTetoSolar = false,
+     .temLona = true,
+     .temCapota = false,
+     .policia = false,
+     .qtdAros = 7,
+     .qtdSons = 6,
+     .qtdRoncos = 4,
+     .qtdForros = 3,
+     .rodaPadrao = 6,
+     .tamanhoPneu = 7,
+     .posRodaFrenteInit = 0.12f,
+     .posRodaTrasInit = 0.18f,
+     .roncoInicial = 2,
+     .entreEixos = 3.4f,
+     .bitola = 1.7f,
+     .suspensao = 0.3f,
+     .tracao = WheelType::AWD,
+     .qtdSkins = 3,
+     .coresLed = {Color(1, 0.5f, 0), Color::Green(), Color::White()}},
 }};
 
 struct Parametro {
@@ -292,6 +318,138 @@ constexpr std::array<Parametro, 3> kParametrosRoda = {{
 
 constexpr std::array<Parametro, 1> kParametrosLona = {{{"abrirLona", AnimatorParameterType::Bool}}};
 constexpr std::array<Parametro, 1> kParametrosGiroFlex = {{{"giroflex", AnimatorParameterType::Trigger}}};
+
+// ---- the body's clips ------------------------------------------------------------------------
+// Lengths in seconds.
+constexpr float kDuracaoPorta = 0.6f;
+constexpr float kDuracaoCapo = 0.8f;
+constexpr float kDuracaoTeto = 1.2f;       // sunroof and soft-top
+constexpr float kDuracaoLona = 1.5f;
+constexpr float kPassadaParabrisa = 1.0f;  // one sweep out and back
+constexpr float kDuracaoEfeito = 0.5f;     // the garage's change effects
+constexpr float kDuracaoFaixa = 1.0f;      // the rest states of the parts a slider moves
+
+using Modo = engine::AnimatorConditionMode;
+
+// A part that opens and closes on a bool: at rest closed, then an opening clip and a closing clip
+// that each stay on their last pose. Either gives way at once to the other, so a door shut while
+// still swinging open swings back from there.
+struct AbreFecha {
+  const char* camada;
+  const char* parametro;
+  const char* fechado;  // the rest state
+  const char* abrir;
+  const char* fechar;
+  float duracao;
+  // Sound events: as the opening starts (the latch) and as the closing ends (the slam). Empty: none.
+  std::string_view aoAbrir = {};
+  std::string_view aoFechar = {};
+};
+
+void AdicionarAbreFecha(engine::AnimatorController& c, const AbreFecha& p) {
+  engine::AnimatorControllerLayer& camada = c.AddLayer(p.camada);
+  camada.AddState(p.fechado, p.duracao);
+  engine::AnimatorState& abrir = camada.AddState(p.abrir, p.duracao);
+  if (!p.aoAbrir.empty()) abrir.AddEvent(std::string(p.aoAbrir), 0.0f);
+  engine::AnimatorState& fechar = camada.AddState(p.fechar, p.duracao);
+  if (!p.aoFechar.empty()) fechar.AddEvent(std::string(p.aoFechar), p.duracao);
+  camada.AddTransition(p.fechado, p.abrir).AddCondition(Modo::If, p.parametro);
+  camada.AddTransition(p.abrir, p.fechar).AddCondition(Modo::IfNot, p.parametro);
+  camada.AddTransition(p.fechar, p.abrir).AddCondition(Modo::If, p.parametro);
+}
+
+// A part that follows a slider: its pose is the float itself, and the layer tells open (from
+// `limiar` up) from closed. No sound: the car plays the trunk's itself.
+void AdicionarFaixa(engine::AnimatorController& c, const char* camada, const char* parametro, const char* fechado,
+                    const char* aberto, float limiar) {
+  engine::AnimatorControllerLayer& l = c.AddLayer(camada);
+  l.AddState(fechado, kDuracaoFaixa);
+  l.AddState(aberto, kDuracaoFaixa);
+  // Greater than the float just below the threshold is "at least the threshold".
+  l.AddTransition(fechado, aberto)
+      .AddCondition(Modo::Greater, parametro, std::nextafter(limiar, -std::numeric_limits<float>::infinity()));
+  l.AddTransition(aberto, fechado).AddCondition(Modo::Less, parametro, limiar);
+}
+
+// The doors and side windows in the order of the car's door numbers 1 to 4.
+struct LadoPorta {
+  AbreFecha porta;
+  const char* camadaVidro;
+  const char* vidro;  // the parameter
+  const char* vidroFechado;
+  const char* vidroAberto;
+};
+const std::array<LadoPorta, 4>& LadosPortas() {
+  static const std::array<LadoPorta, 4> lados = {{
+      {{"PortaFL", "portaFL", "PortaFLFechada", "AbrirPortaFL", "FecharPortaFL", kDuracaoPorta, "AbrirPortaCarro",
+        "FecharPortaCarro"},
+       "VidroFL", "vidroFL", "VidroFLFechado", "VidroFLAberto"},
+      {{"PortaFR", "portaFR", "PortaFRFechada", "AbrirPortaFR", "FecharPortaFR", kDuracaoPorta, "AbrirPortaCarro",
+        "FecharPortaCarro"},
+       "VidroFR", "vidroFR", "VidroFRFechado", "VidroFRAberto"},
+      {{"PortaRL", "portaRL", "PortaRLFechada", "AbrirPortaRL", "FecharPortaRL", kDuracaoPorta, "AbrirPortaCarro",
+        "FecharPortaCarro"},
+       "VidroRL", "vidroRL", "VidroRLFechado", "VidroRLAberto"},
+      {{"PortaRR", "portaRR", "PortaRRFechada", "AbrirPortaRR", "FecharPortaRR", kDuracaoPorta, "AbrirPortaCarro",
+        "FecharPortaCarro"},
+       "VidroRR", "vidroRR", "VidroRRFechado", "VidroRRAberto"},
+  }};
+  return lados;
+}
+
+// One controller per car, for the parts that car has: its doors and windows, the trunk, the hood,
+// the wiper, the sunroof or soft-top where it has one, and the garage's change effects. It declares
+// every body parameter, so the operations of a part the car lacks (a two-door car's rear doors)
+// set a value that nothing shows instead of warning.
+Ref<engine::AnimatorController> ControladorCarroceria(engine::World& world, const DescricaoCarro& d) {
+  const std::string nome = std::string(d.nome) + "_Carroceria";
+  if (auto* pronto = world.FindAsset<engine::AnimatorController>(nome)) return pronto;
+  auto* c = world.CreateAsset<engine::AnimatorController>(nome);
+  for (const Parametro& p : kParametrosCarroceria) c->AddParameter(std::string(p.nome), p.tipo);
+
+  const std::size_t qtdPortas = d.qtdPortas == 4 ? 4 : 2;
+  for (std::size_t i = 0; i < qtdPortas; ++i) AdicionarAbreFecha(*c, LadosPortas()[i].porta);
+  for (std::size_t i = 0; i < qtdPortas; ++i) {
+    const LadoPorta& l = LadosPortas()[i];
+    // Window position 0 is shut; any opening at all counts as open.
+    AdicionarFaixa(*c, l.camadaVidro, l.vidro, l.vidroFechado, l.vidroAberto, std::numeric_limits<float>::denorm_min());
+  }
+  AdicionarFaixa(*c, "Mala", "mala", "MalaFechada", "MalaAberta", game::Carro::kMalaAberta);
+  AdicionarAbreFecha(*c, {"Capo", "capo", "CapoFechado", "AbrirCapo", "FecharCapo", kDuracaoCapo});
+  if (d.temTetoSolar)
+    AdicionarAbreFecha(*c, {"TetoSolar", "tetoSolar", "TetoSolarFechado", "AbrirTetoSolar", "FecharTetoSolar",
+                            kDuracaoTeto});
+  if (d.temCapota)
+    AdicionarAbreFecha(*c, {"Capota", "capota", "CapotaFechada", "AbrirCapota", "FecharCapota", kDuracaoTeto});
+
+  // The wiper sweeps while it runs and, switched off, ends its sweep before it parks.
+  engine::AnimatorControllerLayer& parabrisa = c->AddLayer("Parabrisa");
+  parabrisa.AddState("ParabrisaParado", kPassadaParabrisa);
+  parabrisa.AddState("ParabrisaLigado", kPassadaParabrisa, true);
+  parabrisa.AddTransition("ParabrisaParado", "ParabrisaLigado").AddCondition(Modo::If, "parabrisa");
+  parabrisa.AddTransition("ParabrisaLigado", "ParabrisaParado").AddCondition(Modo::IfNot, "parabrisa").SetExitTime(1.0f);
+
+  // Each change in the garage plays its effect from the start, and its sound with it. A change
+  // asked for while the same effect runs plays once that one ends, so none is lost.
+  engine::AnimatorControllerLayer& efeitos = c->AddLayer("Efeitos");
+  efeitos.AddState("SemEfeito", kDuracaoEfeito);
+  efeitos.AddState("EfeitoMudarRoda", kDuracaoEfeito).AddEvent("SomEfeitoRodas", 0.0f);
+  efeitos.AddState("EfeitoMudarSom", kDuracaoEfeito).AddEvent("SomEfeitoSom", 0.0f);
+  efeitos.AddAnyStateTransition("EfeitoMudarRoda").AddCondition(Modo::If, "efeitoMudarRoda");
+  efeitos.AddAnyStateTransition("EfeitoMudarSom").AddCondition(Modo::If, "efeitoMudarSom");
+  efeitos.AddTransition("EfeitoMudarRoda", "SemEfeito").SetExitTime(1.0f);
+  efeitos.AddTransition("EfeitoMudarSom", "SemEfeito").SetExitTime(1.0f);
+  return c;
+}
+
+// The tarp rolls open and shut on its own animator.
+Ref<engine::AnimatorController> ControladorLona(engine::World& world) {
+  if (auto* pronto = world.FindAsset<engine::AnimatorController>("Lona")) return pronto;
+  auto* c = world.CreateAsset<engine::AnimatorController>("Lona");
+  for (const Parametro& p : kParametrosLona) c->AddParameter(std::string(p.nome), p.tipo);
+  AdicionarAbreFecha(*c, {"Lona", "abrirLona", "LonaFechada", "AbrirLona", "FecharLona", kDuracaoLona});
+  return c;
+}
 
 // The materials every car shares; each renderer paints its own copies.
 struct MateriaisCarros {
@@ -362,6 +520,12 @@ engine::Animator* Animar(GameObject& go, std::span<const Parametro> parametros) 
   return animator;
 }
 
+engine::Animator* Animar(GameObject& go, const Ref<engine::AnimatorController>& controlador) {
+  auto* animator = go.AddComponent<engine::Animator>();
+  animator->runtimeAnimatorController = controlador;
+  return animator;
+}
+
 template <class R>
 R* Renderizar(GameObject& go, std::initializer_list<Ref<Material>> materiais) {
   auto* renderer = go.AddComponent<R>();
@@ -387,9 +551,20 @@ engine::Light* Luz(GameObject& go, Color cor, float intensidade, bool acesa) {
 // Builds one car's tree under the template's root.
 class MontadorCarro {
  public:
+  // The controllers of the body and of the tarp.
+  struct Controladores {
+    Ref<engine::AnimatorController> carroceria, lona;
+  };
+
   MontadorCarro(engine::World& world, const DescricaoCarro& descricao, int idCarro, const MateriaisCarros& materiais,
-                const SonsCarros& sons, const std::vector<Ref<Texture>>& skins)
-      : world_(world), d_(descricao), idCarro_(idCarro), m_(materiais), sons_(sons), skins_(skins) {}
+                const SonsCarros& sons, const std::vector<Ref<Texture>>& skins, const Controladores& controladores)
+      : world_(world),
+        d_(descricao),
+        idCarro_(idCarro),
+        m_(materiais),
+        sons_(sons),
+        skins_(skins),
+        controladores_(controladores) {}
 
   void Montar(GameObject& raiz) {
     raiz.layer = kLayerCarro;
@@ -438,7 +613,7 @@ class MontadorCarro {
     // Paint, glass and mirror are found by name, so the order here is the mesh's own.
     carro_->carro.skinnedMeshRendererCarro = RenderizarMalha(
         corpo, std::string(d_.nome) + "_Carroceria", {m_.interior, m_.corCarro, m_.corVidro, m_.farol, m_.retrovisor});
-    carro_->carro.animatorCarro = Animar(corpo, kParametrosCarroceria);
+    carro_->carro.animatorCarro = Animar(corpo, controladores_.carroceria);
     SonsCarroceria(corpo);
 
     GameObject& colisor = Filho(raiz, "ColisorCarro", {0, 0.7f, 0});
@@ -674,7 +849,7 @@ class MontadorCarro {
     }
     if (d_.temLona) {
       GameObject& lona = Filho(raiz, "Lona", {0, 1.0f, -Frente()});
-      extra.lonaAnimator = Animar(lona, kParametrosLona);
+      extra.lonaAnimator = Animar(lona, controladores_.lona);
       GameObject& colisor = Filho(lona, "ColisorLona");
       colisor.SetActive(false);  // on only while the tarp is open
       extra.boxColiderLona = &colisor;
@@ -742,6 +917,7 @@ class MontadorCarro {
   const MateriaisCarros& m_;
   const SonsCarros& sons_;
   const std::vector<Ref<Texture>>& skins_;
+  const Controladores& controladores_;
   platform::CarController* controle_ = nullptr;
   game::Carro* carro_ = nullptr;
 };
@@ -751,6 +927,7 @@ class MontadorCarro {
 void RegisterCars(engine::World& world) {
   const MateriaisCarros materiais = MateriaisCarros::Obter(world);
   const SonsCarros sons = SonsCarros::Obter(world);
+  const Ref<engine::AnimatorController> lona = ControladorLona(world);
   for (std::size_t id = 0; id < kCarros.size(); ++id) {
     const DescricaoCarro& descricao = kCarros[id];
     const std::string nome(descricao.nome);
@@ -758,10 +935,13 @@ void RegisterCars(engine::World& world) {
     std::vector<Ref<Texture>> skins;
     for (int s = 0; s < descricao.qtdSkins; ++s)
       skins.emplace_back(FindOrCreateAsset<Texture>(world, nome + Numerado("_Skin", s), kTamanhoSkin, kTamanhoSkin));
-    world.RegisterTemplate(std::string(kCarrosPath) + nome,
-                           [&world, &descricao, id = static_cast<int>(id), materiais, sons, skins](GameObject& raiz) {
-                             MontadorCarro(world, descricao, id, materiais, sons, skins).Montar(raiz);
-                           });
+    const MontadorCarro::Controladores controladores{.carroceria = ControladorCarroceria(world, descricao),
+                                                     .lona = lona};
+    world.RegisterTemplate(
+        std::string(kCarrosPath) + nome,
+        [&world, &descricao, id = static_cast<int>(id), materiais, sons, skins, controladores](GameObject& raiz) {
+          MontadorCarro(world, descricao, id, materiais, sons, skins, controladores).Montar(raiz);
+        });
   }
 }
 
@@ -772,6 +952,15 @@ const std::vector<std::string>& CarNames() {
     return out;
   }();
   return nomes;
+}
+
+const std::vector<platform::CarTemplate>& CarTemplates() {
+  static const std::vector<platform::CarTemplate> modelos = [] {
+    std::vector<platform::CarTemplate> out;
+    for (const std::string& nome : CarNames()) out.push_back({std::string(kCarrosPath) + nome});
+    return out;
+  }();
+  return modelos;
 }
 
 }  // namespace content

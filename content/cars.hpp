@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/vehicle/vehicle_spawner.hpp"
+
 namespace engine {
 class World;
 }  // namespace engine
@@ -20,5 +22,7 @@ void RegisterCars(engine::World& world);
 
 // Template names in id order: entry i is the car whose idCarro is i.
 const std::vector<std::string>& CarNames();
+// The same cars as the vehicle package spawns them: entry i is the template of CarNames()[i].
+const std::vector<platform::CarTemplate>& CarTemplates();
 
 }  // namespace content

@@ -96,6 +96,7 @@ void MontarSpawner(engine::World& world) {
   spawner->SpawnPointPlayer = &Novo(world, "SpawnPointPlayer", nullptr, kSpawnPersonagem);
   spawner->SpawnPoint = &Novo(world, "SpawnPoint", nullptr, kSpawnCarro, kGuinadaCarro);
   spawner->nomeCarros = CarNames();
+  spawner->carros = CarTemplates();
 }
 
 // The hub with the cameras and the walking player's scene objects; the screens are hud_jogo's.

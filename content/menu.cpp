@@ -50,7 +50,7 @@ const std::array<Categoria, MenuController::kQtdCategorias>& Categorias() {
       {"suv", "SUV", {"SUV"}},
       {"premium", "Premium", {"Premium", "Cupe"}},
       {"sedan", "Sedan", {"Sedan", "Perua"}},
-      {"pickup", "Picape", {"Picape"}},
+      {"pickup", "Picape", {"Picape", "CabineDupla"}},
       {"hatch", "Hatch", {"Hatch"}},
       {"van", "Van", {"Van"}},
   }};

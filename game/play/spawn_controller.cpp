@@ -45,15 +45,24 @@ void SpawnController::SpawnPlayer() {
   engine::World::Current().Instantiate(std::string(kPastaPlayer) + nomePlayer, pose.posicao, pose.rotacao);
 }
 
-void SpawnController::SpawnNovo() {
-  const int qtd = static_cast<int>(nomeCarros.size());
-  int id = carroEscolhido;
-  if (id < 0 || id >= qtd) {
-    engine::Log::Warning("SpawnController: carro escolhido " + std::to_string(id) + " fora da lista de " +
-                         std::to_string(qtd) + " carros, usando o carro 0");
-    id = 0;
+int SpawnController::IdEscolhido(int qtd) const {
+  if (carroEscolhido >= 0 && carroEscolhido < qtd) return carroEscolhido;
+  engine::Log::Warning("SpawnController: carro escolhido " + std::to_string(carroEscolhido) + " fora da lista de " +
+                       std::to_string(qtd) + " carros, usando o carro 0");
+  return 0;
+}
+
+void SpawnController::SpawnNovo() { CriarCarro(IdEscolhido(static_cast<int>(nomeCarros.size()))); }
+
+void SpawnController::Spawn() {
+  const int id = IdEscolhido(static_cast<int>(carros.size()));
+  if (carros.empty()) {
+    engine::Log::Error("SpawnController: carros vazio, nenhum carro criado");
+    return;
   }
-  CriarCarro(id);
+  const Pose pose = PoseDe(SpawnPoint, "SpawnPoint");
+  platform::VehicleSpawner::Spawn(carros[static_cast<std::size_t>(id)], pose.posicao, SoGuinada(pose.rotacao),
+                                  {.registerAsPlayerVehicle = true, .setControllable = true, .startEngine = true});
 }
 
 void SpawnController::SpawnNovoEasterEgg() {

@@ -10,6 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+#include "platform/vehicle/vehicle_spawner.hpp"
 
 namespace game {
 
@@ -33,17 +34,23 @@ class SpawnController final : public engine::Component {
   // A car drawn by the world's Random among ids 0..8 that nomeCarros holds; it becomes the current
   // car, as every car that wakes does.
   void SpawnNovoEasterEgg();
+  // The chosen car from carros, through the vehicle package's spawn: at SpawnPoint's position and
+  // heading, as the player's vehicle, controllable, its engine started. An id outside carros
+  // spawns car 0 (logged); an empty list spawns nothing (logged). No scene control calls it.
+  void Spawn();
 
-  // Set by the scene. (The package's spawn of a car controller, with its player-vehicle, control
-  // and engine options, comes with the driving physics.)
+  // Set by the scene.
   bool testMode = false;  // only the character: the scene then holds a car of its own
   std::string nomePlayer;
   engine::Ref<engine::GameObject> SpawnPointPlayer;
   engine::Ref<engine::GameObject> SpawnPoint;
-  std::vector<std::string> nomeCarros;  // entry i is the car whose id is i
-  int carroEscolhido = 0;               // read from the store when the component starts
+  std::vector<std::string> nomeCarros;          // entry i is the car whose id is i
+  std::vector<platform::CarTemplate> carros;    // the same cars for Spawn; entry i is id i
+  int carroEscolhido = 0;                       // read from the store when the component starts
 
  private:
+  // carroEscolhido, or 0 (with a warning) when a list of `qtd` cars has no such entry.
+  int IdEscolhido(int qtd) const;
   // The car template of that id at SpawnPoint's position and heading; null when the template is
   // missing (logged by the engine).
   engine::GameObject* CriarCarro(int id);

@@ -5,4 +5,5 @@ list(APPEND PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/car_camera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wheel_collider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/touch_controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vehicle_spawner.cpp
 )

@@ -38,7 +38,8 @@ using test::Tocar;
 
 constexpr float kPasso = 1.0f / 60.0f;
 constexpr int kCategoriaSedan = 3;   // Sedan (1), Perua (7)
-constexpr int kCategoriaPicape = 4;  // Picape (0), alone
+constexpr int kCategoriaPicape = 4;  // Picape (0), CabineDupla (8)
+constexpr int kCategoriaSuv = 1;     // SUV (3), alone
 constexpr int kCategoriaPremium = 2;  // Premium (4, two skins), Cupe (6)
 
 // The menu as the program opens it on a fresh memory store.
@@ -143,7 +144,7 @@ TEST_F(Menu, BrowsingWrapsAroundWithinTheCategory) {
   EXPECT_TRUE(segundo->gameObject().ActiveSelf());
   EXPECT_FALSE(primeiro->gameObject().ActiveSelf());
 
-  ASSERT_TRUE(Tocar("MenuController.EscolherCategoria", std::to_string(kCategoriaPicape)));
+  ASSERT_TRUE(Tocar("MenuController.EscolherCategoria", std::to_string(kCategoriaSuv)));
   Carro* so = menu->CarroAtual();
   for (const char* botao : {"MenuController.Proximo", "MenuController.Anterior"}) {
     ASSERT_TRUE(Tocar(botao));

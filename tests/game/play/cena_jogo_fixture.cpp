@@ -119,6 +119,7 @@ void ConstruirCena(engine::World& world, engine::Scene& scene, const OpcoesCenaJ
   spawner.SpawnPointPlayer = c.spawnPointPlayer;
   spawner.SpawnPoint = c.spawnPoint;
   spawner.nomeCarros = content::CarNames();
+  spawner.carros = content::CarTemplates();
 
   if (!o.carroNaCena.empty())
     if (GameObject* carro = world.Instantiate(std::string(content::kCarrosPath) + o.carroNaCena, {-20, 0, 0}))

@@ -4,4 +4,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/car_driving_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/car_camera_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/touch_controls_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vehicle_spawner_test.cpp
 )

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "content/content.hpp"
+#include "content/menu.hpp"
 #include "content/test_scenes.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -30,8 +32,10 @@
 #include "game/car/eventos_carro_animacao.hpp"
 #include "game/car/lens_flare_giro_flex.hpp"
 #include "game/car/texturas_som.hpp"
+#include "game/frontend/menu_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/shadow/blob_shadow.hpp"
+#include "platform/vehicle/car_camera.hpp"
 #include "platform/vehicle/car_controller.hpp"
 #include "platform/vehicle/wheel_collider.hpp"
 #include "game/audio/mixer_controller_som.hpp"
@@ -619,6 +623,260 @@ INSTANTIATE_TEST_SUITE_P(Cars, CarInitTest, ::testing::Range(0, static_cast<int>
                          [](const ::testing::TestParamInfo<int>& carro) {
                            return CarNames()[static_cast<std::size_t>(carro.param)];
                          });
+
+// ---- the body's clips and their sounds ---------------------------------------------------------
+
+// One car started in the test scene, its sound player switched on: what its body's clips make it
+// play, and the states they go through.
+class CarroceriaTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    RegisterAll(world);
+    ASSERT_TRUE(world.LoadScene(kCenaTesteCarro));
+    GameObject* go = world.Instantiate(std::string(kCarrosPath) + CarNames()[static_cast<std::size_t>(GetParam())]);
+    ASSERT_NE(go, nullptr);
+    carro = go->GetComponent<Carro>();
+    ASSERT_NE(carro, nullptr);
+    animator = carro->carro.animatorCarro.Get();
+    ASSERT_NE(animator, nullptr);
+    fonte = animator->gameObject().GetComponent<engine::AudioSource>();
+    ASSERT_NE(fonte, nullptr);
+    eventos = carro->eventosCarroAnimacao.Get();
+    ASSERT_NE(eventos, nullptr);
+    world.RunFor(0.6);  // past the sound player's switch-on
+    ASSERT_TRUE(fonte->IsActiveAndEnabled());
+    ASSERT_TRUE(fonte->OneShotsPlayed().empty()) << "a car that starts is not heard";
+  }
+
+  // Long enough for any of the body's clips to end.
+  void Esperar() { world.RunFor(2.0); }
+
+  // The clips played since the last call, by name.
+  std::vector<std::string> Tocados() {
+    std::vector<std::string> nomes;
+    for (const auto& tiro : fonte->OneShotsPlayed()) nomes.push_back(tiro.clip ? tiro.clip->name : "<none>");
+    fonte->ClearOneShotsPlayed();
+    return nomes;
+  }
+  static std::vector<std::string> Vezes(const engine::Ref<engine::AudioClip>& clip, int n) {
+    return std::vector<std::string>(static_cast<std::size_t>(n), clip ? clip->name : "<none>");
+  }
+
+  // The current state of the body's layer of that name; empty when the body has no such layer.
+  std::string Estado(std::string_view camada) const {
+    const engine::AnimatorController* controlador = animator->runtimeAnimatorController.Get();
+    if (controlador == nullptr) return {};
+    for (std::size_t i = 0; i < controlador->layers.size(); ++i)
+      if (controlador->layers[i].name == camada) return animator->GetCurrentState(static_cast<int>(i)).name;
+    return {};
+  }
+
+  int QtdPortas() const { return carro->portas.qtdPortas == 4 ? 4 : 2; }
+
+  engine::World world;
+  engine::LogCapture log;
+  Carro* carro = nullptr;
+  engine::Animator* animator = nullptr;
+  engine::AudioSource* fonte = nullptr;
+  game::EventosCarroAnimacao* eventos = nullptr;
+};
+
+TEST_P(CarroceriaTest, EachDoorPlaysItsOpeningAndItsClosingSoundOnce) {
+  const std::array<const char*, 4> camadas = {"PortaFL", "PortaFR", "PortaRL", "PortaRR"};
+  for (int porta = 1; porta <= 4; ++porta) {
+    SCOPED_TRACE("door " + std::to_string(porta));
+    const bool tem = porta <= QtdPortas();
+    const std::string camada = camadas[static_cast<std::size_t>(porta - 1)];
+    carro->AbrirFecharPortas(porta);
+    Esperar();
+    EXPECT_EQ(Tocados(), Vezes(eventos->abrirPortaCarro, tem ? 1 : 0));
+    EXPECT_EQ(Estado(camada), tem ? "Abrir" + camada : "");
+    carro->AbrirFecharPortas(porta);
+    Esperar();
+    EXPECT_EQ(Tocados(), Vezes(eventos->fecharPortaCarro, tem ? 1 : 0));
+    EXPECT_EQ(Estado(camada), tem ? "Fechar" + camada : "");
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+// The character's enter and exit clips swing the driver door through AbrirFecharPortaL, and the
+// garage swings every door at once.
+TEST_P(CarroceriaTest, TheClipsDriverDoorAndTheGaragesAllDoorsSoundAsTheDoorsDo) {
+  carro->AbrirFecharPortaL(true);
+  Esperar();
+  EXPECT_EQ(Tocados(), Vezes(eventos->abrirPortaCarro, 1));
+  carro->AbrirFecharPortaL(false);
+  Esperar();
+  EXPECT_EQ(Tocados(), Vezes(eventos->fecharPortaCarro, 1));
+
+  carro->AbrirFecharPortasOficina(true);
+  Esperar();
+  EXPECT_EQ(Tocados(), Vezes(eventos->abrirPortaCarro, QtdPortas()));
+  carro->AbrirFecharPortasOficina(true);  // already open: no clip starts again
+  Esperar();
+  EXPECT_TRUE(Tocados().empty());
+  carro->AbrirFecharPortasOficina(false);
+  Esperar();
+  EXPECT_EQ(Tocados(), Vezes(eventos->fecharPortaCarro, QtdPortas()));
+}
+
+// Shut while still swinging open, a door swings back and slams once; its opening is not heard
+// twice.
+TEST_P(CarroceriaTest, ADoorShutHalfOpenSlamsOnce) {
+  carro->AbrirFecharPortas(1);
+  world.RunFor(0.2);
+  carro->AbrirFecharPortas(1);
+  Esperar();
+  EXPECT_EQ(Tocados(), (std::vector<std::string>{eventos->abrirPortaCarro->name, eventos->fecharPortaCarro->name}));
+  EXPECT_EQ(Estado("PortaFL"), "FecharPortaFL");
+}
+
+TEST_P(CarroceriaTest, EachGarageChangePlaysOneOfItsChangeSounds) {
+  auto nomes = [](const std::vector<engine::Ref<engine::AudioClip>>& clips, int qtd) {
+    std::set<std::string> out;
+    for (int i = 0; i < qtd; ++i) out.insert(clips[static_cast<std::size_t>(i)]->name);
+    return out;
+  };
+  const std::set<std::string> rodas = nomes(eventos->somMudarRoda, game::EventosCarroAnimacao::kSorteioSomMudarRoda);
+  const std::set<std::string> som =
+      nomes(eventos->somMudarCaixaSom, game::EventosCarroAnimacao::kSorteioSomMudarCaixaSom);
+  struct Caso {
+    const char* tipo;
+    int vezes;  // calls in one frame's time
+    const std::set<std::string>* sons;
+  };
+  for (const Caso& caso : {Caso{"rodas", 1, &rodas}, Caso{"som", 1, &som}, Caso{"rodas", 2, &rodas},
+                           Caso{"som", 2, &som}, Caso{"Rodas", 1, nullptr}, Caso{"", 1, nullptr}}) {
+    SCOPED_TRACE(std::string("\"") + caso.tipo + "\" x" + std::to_string(caso.vezes));
+    for (int i = 0; i < caso.vezes; ++i) {
+      carro->EfeitoMudar(caso.tipo);
+      // A second change in the middle of the first effect is heard too, once that effect ends.
+      world.RunFor(0.1);
+    }
+    Esperar();
+    const std::vector<std::string> tocados = Tocados();
+    if (caso.sons == nullptr) {
+      EXPECT_TRUE(tocados.empty());
+      continue;
+    }
+    EXPECT_EQ(tocados.size(), static_cast<std::size_t>(caso.vezes));
+    for (const std::string& t : tocados) EXPECT_EQ(caso.sons->count(t), 1u) << t;
+    EXPECT_EQ(Estado("Efeitos"), "SemEfeito");
+  }
+}
+
+// Hood, wiper, roof parts and windows move through their states without a sound; the trunk's
+// sounds are the car's own, once per crossing.
+TEST_P(CarroceriaTest, TheOtherPartsRunTheirClipsInSilence) {
+  struct Parte {
+    const char* nome;
+    bool tem;
+    std::function<void()> abrir, fechar;
+    const char* camada;
+    const char* repouso;
+    const char* aberto;
+    const char* fechado;
+  };
+  const Carro::ExtraCarro& extra = carro->extraCarro;
+  const std::vector<Parte> partes = {
+      {"hood", true, [&] { carro->AbrirCapoCarro(); }, [&] { carro->AbrirCapoCarro(); }, "Capo", "CapoFechado",
+       "AbrirCapo", "FecharCapo"},
+      {"wiper", true, [&] { carro->LigarLimpadorVidro(); }, [&] { carro->LigarLimpadorVidro(); }, "Parabrisa",
+       "ParabrisaParado", "ParabrisaLigado", "ParabrisaParado"},
+      {"sunroof", extra.temTetoSolar, [&] { carro->AbrirTetoSolar(); }, [&] { carro->AbrirTetoSolar(); },
+       "TetoSolar", "TetoSolarFechado", "AbrirTetoSolar", "FecharTetoSolar"},
+      {"soft-top", extra.temCapota, [&] { carro->AbrirCapota(); }, [&] { carro->AbrirCapota(); }, "Capota",
+       "CapotaFechada", "AbrirCapota", "FecharCapota"},
+      {"window 1", true, [&] { carro->RegularVidros(1, 0.4f); }, [&] { carro->RegularVidros(1, 0.0f); }, "VidroFL",
+       "VidroFLFechado", "VidroFLAberto", "VidroFLFechado"},
+      {"window 4", QtdPortas() == 4, [&] { carro->RegularVidros(4, 1.0f); }, [&] { carro->RegularVidros(4, 0.0f); },
+       "VidroRR", "VidroRRFechado", "VidroRRAberto", "VidroRRFechado"},
+  };
+  for (const Parte& p : partes) {
+    SCOPED_TRACE(p.nome);
+    EXPECT_EQ(Estado(p.camada), p.tem ? p.repouso : "") << "at rest";
+    p.abrir();
+    Esperar();
+    EXPECT_EQ(Estado(p.camada), p.tem ? p.aberto : "");
+    p.fechar();
+    Esperar();
+    EXPECT_EQ(Estado(p.camada), p.tem ? p.fechado : "");
+    EXPECT_TRUE(Tocados().empty());
+  }
+
+  // The tarp rolls on its own animator.
+  if (extra.temLona) {
+    engine::Animator* lona = extra.lonaAnimator.Get();
+    ASSERT_NE(lona, nullptr);
+    ASSERT_EQ(lona->LayerCount(), 1);
+    EXPECT_EQ(lona->GetCurrentState().name, "LonaFechada");
+    carro->AbrirFecharLona();
+    Esperar();
+    EXPECT_EQ(lona->GetCurrentState().name, "AbrirLona");
+    carro->AbrirFecharLona();
+    Esperar();
+    EXPECT_EQ(lona->GetCurrentState().name, "FecharLona");
+    EXPECT_TRUE(Tocados().empty());
+  }
+
+  // Exactly at the threshold the trunk is open, just below it closed.
+  const std::vector<std::pair<float, std::string>> mala = {{0.5f, "MalaAberta"}, {0.09f, "MalaFechada"},
+                                                           {Carro::kMalaAberta, "MalaAberta"}, {0.0f, "MalaFechada"}};
+  for (const auto& [abertura, estado] : mala) {
+    SCOPED_TRACE("trunk " + std::to_string(abertura));
+    carro->AbrirPortaMala(abertura);
+    world.RunFor(0.1);
+    EXPECT_EQ(Estado("Mala"), estado);
+  }
+  EXPECT_EQ(Tocados(), (std::vector<std::string>{eventos->abrirPortaMalaCarro->name, eventos->fecharPortaMalaCarro->name,
+                                                 eventos->abrirPortaMalaCarro->name, eventos->fecharPortaMalaCarro->name}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, CarroceriaTest, ::testing::Range(0, static_cast<int>(CarNames().size())),
+                         [](const ::testing::TestParamInfo<int>& carro) {
+                           return CarNames()[static_cast<std::size_t>(carro.param)];
+                         });
+
+// Every showroom car is muted for good: browsing the whole showroom plays nothing, and even a door
+// swung on a showroom car is not heard.
+TEST(ShowroomTest, ShowroomCarsStaySilent) {
+  engine::World world;
+  RegisterAll(world);
+  ASSERT_TRUE(world.LoadScene(kMenu));
+  world.Step(0.0f);
+  game::MenuController* menu = game::MenuController::Instance();
+  ASSERT_NE(menu, nullptr);
+  std::vector<Carro*> vistos;
+  for (int categoria = 1; categoria <= game::MenuController::kQtdCategorias; ++categoria) {
+    menu->EscolherCategoria(categoria);
+    const int quantos = menu->CarroAtual()->transform().Parent()->ChildCount();
+    for (int i = 0; i < quantos; ++i) {
+      if (i > 0) menu->Proximo();
+      world.RunFor(0.6);  // past the switch-on of the sound players
+      Carro* carro = menu->CarroAtual();
+      ASSERT_NE(carro, nullptr);
+      vistos.push_back(carro);
+      carro->AbrirFecharPortas(1);
+      carro->EfeitoMudar("rodas");
+      world.RunFor(1.0);
+      carro->AbrirFecharPortas(1);
+      world.RunFor(1.0);
+    }
+  }
+  ASSERT_EQ(vistos.size(), CarNames().size());
+  for (Carro* carro : vistos) {
+    SCOPED_TRACE(Trace(carro->carro.idCarro));
+    EXPECT_TRUE(carro->carro.carroMenu);
+    auto* fonte = carro->carro.animatorCarro->gameObject().GetComponent<engine::AudioSource>();
+    ASSERT_NE(fonte, nullptr);
+    EXPECT_TRUE(fonte->mute);
+    // The clips did run: the door's sounds went to a muted source.
+    EXPECT_EQ(fonte->OneShotsPlayed().size(), 3u);
+  }
+  platform::CarCamera::onViewChanged = nullptr;
+  platform::CarCamera::isTopCamera = false;
+}
 
 }  // namespace
 }  // namespace content

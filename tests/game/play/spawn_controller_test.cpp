@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "content/cars.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
+#include "platform/vehicle/car_controller.hpp"
+#include "platform/vehicle/vehicle_scene_manager.hpp"
 #include "tests/game/play/cena_jogo_fixture.hpp"
 
 namespace game::test {
@@ -72,6 +77,26 @@ TEST_F(SpawnControllerCenaTest, TheChosenCarIsCreatedAtTheSpawnPointAndBecomesTh
   }
 }
 
+// Spawn goes through the vehicle package: the chosen car becomes the player's vehicle, takes the
+// driving input and runs its engine, until its own routine after Init takes the control back.
+TEST_F(SpawnControllerCenaTest, SpawnMakesTheChosenCarThePlayersRunningVehicle) {
+  const int ultimo = static_cast<int>(content::CarNames().size()) - 1;
+  Gravar([&](SaveController& s) { s.SetCarroEscolhido(ultimo); });
+  Iniciar();
+  cena.spawner->Spawn();
+  platform::CarController* controle = platform::VehicleSceneManager::ActivePlayerVehicle();
+  ASSERT_NE(controle, nullptr);
+  EXPECT_EQ(controle->gameObject().name, content::CarNames().back() + "(Clone)");
+  EXPECT_EQ(controle->gameObject().GetComponent<Carro>()->carro.idCarro, ultimo);
+  EXPECT_EQ(Carro::Instance(), controle->gameObject().GetComponent<Carro>());
+  EXPECT_TRUE(controle->canControl);
+  EXPECT_TRUE(controle->engineRunning);
+  EXPECT_EQ(controle->transform().Position(), kPontoCarro);
+  EXPECT_NEAR(controle->transform().EulerAngles().y, 90.0f, 1e-3f);
+  world.RunFor(0.5, 60.0f);
+  EXPECT_FALSE(controle->canControl) << "the car waits for its driver";
+}
+
 TEST_F(SpawnControllerCenaTest, TheEasterEggCarBecomesTheCurrentCar) {
   Iniciar();
   const Carro* escolhido = &CarroAtual();
@@ -126,12 +151,63 @@ TEST_F(SpawnControllerTest, TheEasterEggDrawsEveryCarFrom0To8AndNothingElse) {
   }
 }
 
+// The game's own list: over many seeds, one easter-egg spawn each, every car from 0 to 8 comes up.
+TEST_F(SpawnControllerTest, OverSeedsTheEasterEggDrawsEachOfTheGamesFirstNineCars) {
+  const std::vector<std::string>& nomes = content::CarNames();
+  ASSERT_GE(nomes.size(), static_cast<std::size_t>(SpawnController::kCarrosEasterEgg));
+  std::map<std::string, int> vezes;
+  for (const std::string& nome : nomes)
+    world.RegisterTemplate("Carros/" + nome, [&vezes, nome](engine::GameObject&) { ++vezes[nome]; });
+  spawner->nomeCarros = nomes;
+  constexpr int kSementes = 300;
+  for (int semente = 1; semente <= kSementes; ++semente) {
+    engine::Random::Current().SetSeed(static_cast<std::uint64_t>(semente));
+    spawner->SpawnNovoEasterEgg();
+  }
+  int total = 0;
+  for (std::size_t id = 0; id < nomes.size(); ++id) {
+    SCOPED_TRACE("car " + std::to_string(id) + " (" + nomes[id] + ")");
+    if (id < static_cast<std::size_t>(SpawnController::kCarrosEasterEgg))
+      EXPECT_GT(vezes[nomes[id]], 0);
+    else
+      EXPECT_EQ(vezes[nomes[id]], 0);
+    total += vezes[nomes[id]];
+  }
+  EXPECT_EQ(total, kSementes);
+}
+
 TEST_F(SpawnControllerTest, AnEmptyCarListCreatesNothingAndSaysSo) {
   engine::LogCapture log;
   spawner->SpawnNovo();
   spawner->SpawnNovoEasterEgg();
+  spawner->Spawn();
   EXPECT_EQ(criados, (std::array<int, kQtdModelos>{}));
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+}
+
+// Spawn checks the stored id against its own list, as SpawnNovo does against nomeCarros.
+TEST_F(SpawnControllerTest, SpawnTakesTheChosenIdFromCarrosOrFallsBackOnCarZero) {
+  struct Caso {
+    int escolhido;
+    int criado;
+    bool aviso;
+  };
+  const std::vector<Caso> casos = {{0, 0, false}, {2, 2, false}, {3, 0, true}, {-1, 0, true}, {11, 0, true}};
+  // Only carros counts: nomeCarros holds other cars on purpose.
+  Modelos(kQtdModelos);
+  for (int i = 0; i < 3; ++i) spawner->carros.push_back({"Carros/C" + std::to_string(i)});
+  ponto->transform().SetPositionAndRotation({4, 0, 6}, Quaternion::Euler(0, 90, 0));
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE("chosen " + std::to_string(caso.escolhido));
+    spawner->carroEscolhido = caso.escolhido;
+    criados.fill(0);
+    engine::LogCapture log;
+    spawner->Spawn();
+    std::array<int, kQtdModelos> esperado{};
+    esperado[static_cast<std::size_t>(caso.criado)] = 1;
+    EXPECT_EQ(criados, esperado);
+    EXPECT_EQ(log.ContainsSubstring("fora da lista de 3 carros, usando o carro 0"), caso.aviso);
+  }
 }
 
 TEST_F(SpawnControllerTest, TheCarTakesOnlyTheSpawnPointsHeading) {

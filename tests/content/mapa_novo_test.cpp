@@ -31,6 +31,7 @@
 #include "game/character/personagem_controller.hpp"
 #include "game/frontend/admob_ads.hpp"
 #include "game/play/game_controller.hpp"
+#include "game/play/spawn_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "tests/content/controles_cena.hpp"
 #include "platform/camera/orbit_follow_camera.hpp"
@@ -122,6 +123,7 @@ TEST(MapaNovoTest, TheStoredCarAndSkinSpawn) {
       {1, 1, "Sedan(Clone)", false},
       {1, 2, "Sedan(Clone)", true},
       {2, 2, "Hatch(Clone)", false},
+      {8, 1, "CabineDupla(Clone)", false},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome + std::string(" skin ") + std::to_string(caso.skin));
@@ -139,6 +141,23 @@ TEST(MapaNovoTest, TheStoredCarAndSkinSpawn) {
     ASSERT_TRUE(hub.girFlexObj);
     EXPECT_EQ(hub.girFlexObj->ActiveSelf(), caso.giroFlex);
     EXPECT_EQ(mapa.log.Count(engine::LogLevel::Error), 0);
+  }
+}
+
+// The spawner's two lists name the same cars in id order, one for every id the menu can store and
+// at least the nine the easter egg draws from.
+TEST(MapaNovoTest, TheSpawnersListsHoldEveryCarTemplateInIdOrder) {
+  Mapa mapa;
+  mapa.Abrir();
+  auto* spawner = mapa.world.FindObjectOfType<game::SpawnController>();
+  ASSERT_NE(spawner, nullptr);
+  EXPECT_EQ(spawner->nomeCarros, CarNames());
+  ASSERT_EQ(spawner->carros.size(), spawner->nomeCarros.size());
+  EXPECT_GE(spawner->nomeCarros.size(), static_cast<std::size_t>(game::SpawnController::kCarrosEasterEgg));
+  for (std::size_t id = 0; id < spawner->carros.size(); ++id) {
+    SCOPED_TRACE("car " + std::to_string(id));
+    EXPECT_EQ(spawner->carros[id].path, std::string(game::SpawnController::kPastaCarros) + spawner->nomeCarros[id]);
+    EXPECT_TRUE(mapa.world.HasTemplate(spawner->carros[id].path));
   }
 }
 

@@ -289,8 +289,8 @@ struct Parametro {
   AnimatorParameterType tipo;
 };
 
-// The body animator's parameters. Every car declares all of them (one controller for every
-// body); a two-door car just never moves its rear doors and windows.
+// The body animator's parameters. Every car's controller declares all of them; a two-door car just
+// has no layer that shows its rear doors and windows.
 constexpr std::array<Parametro, 15> kParametrosCarroceria = {{
     {"portaFL", AnimatorParameterType::Bool},
     {"portaFR", AnimatorParameterType::Bool},
@@ -335,11 +335,11 @@ using Modo = engine::AnimatorConditionMode;
 // that each stay on their last pose. Either gives way at once to the other, so a door shut while
 // still swinging open swings back from there.
 struct AbreFecha {
-  const char* camada;
-  const char* parametro;
-  const char* fechado;  // the rest state
-  const char* abrir;
-  const char* fechar;
+  std::string camada;
+  std::string parametro;
+  std::string fechado;  // the rest state
+  std::string abrir;
+  std::string fechar;
   float duracao;
   // Sound events: as the opening starts (the latch) and as the closing ends (the slam). Empty: none.
   std::string_view aoAbrir = {};
@@ -360,8 +360,8 @@ void AdicionarAbreFecha(engine::AnimatorController& c, const AbreFecha& p) {
 
 // A part that follows a slider: its pose is the float itself, and the layer tells open (from
 // `limiar` up) from closed. No sound: the car plays the trunk's itself.
-void AdicionarFaixa(engine::AnimatorController& c, const char* camada, const char* parametro, const char* fechado,
-                    const char* aberto, float limiar) {
+void AdicionarFaixa(engine::AnimatorController& c, const std::string& camada, const std::string& parametro,
+                    const std::string& fechado, const std::string& aberto, float limiar) {
   engine::AnimatorControllerLayer& l = c.AddLayer(camada);
   l.AddState(fechado, kDuracaoFaixa);
   l.AddState(aberto, kDuracaoFaixa);
@@ -371,31 +371,9 @@ void AdicionarFaixa(engine::AnimatorController& c, const char* camada, const cha
   l.AddTransition(aberto, fechado).AddCondition(Modo::Less, parametro, limiar);
 }
 
-// The doors and side windows in the order of the car's door numbers 1 to 4.
-struct LadoPorta {
-  AbreFecha porta;
-  const char* camadaVidro;
-  const char* vidro;  // the parameter
-  const char* vidroFechado;
-  const char* vidroAberto;
-};
-const std::array<LadoPorta, 4>& LadosPortas() {
-  static const std::array<LadoPorta, 4> lados = {{
-      {{"PortaFL", "portaFL", "PortaFLFechada", "AbrirPortaFL", "FecharPortaFL", kDuracaoPorta, "AbrirPortaCarro",
-        "FecharPortaCarro"},
-       "VidroFL", "vidroFL", "VidroFLFechado", "VidroFLAberto"},
-      {{"PortaFR", "portaFR", "PortaFRFechada", "AbrirPortaFR", "FecharPortaFR", kDuracaoPorta, "AbrirPortaCarro",
-        "FecharPortaCarro"},
-       "VidroFR", "vidroFR", "VidroFRFechado", "VidroFRAberto"},
-      {{"PortaRL", "portaRL", "PortaRLFechada", "AbrirPortaRL", "FecharPortaRL", kDuracaoPorta, "AbrirPortaCarro",
-        "FecharPortaCarro"},
-       "VidroRL", "vidroRL", "VidroRLFechado", "VidroRLAberto"},
-      {{"PortaRR", "portaRR", "PortaRRFechada", "AbrirPortaRR", "FecharPortaRR", kDuracaoPorta, "AbrirPortaCarro",
-        "FecharPortaCarro"},
-       "VidroRR", "vidroRR", "VidroRRFechado", "VidroRRAberto"},
-  }};
-  return lados;
-}
+// The doors and side windows by the car's door numbers 1 to 4: front-left, front-right, rear-left,
+// rear-right.
+constexpr std::array<std::string_view, 4> kLados = {"FL", "FR", "RL", "RR"};
 
 // One controller per car, for the parts that car has: its doors and windows, the trunk, the hood,
 // the wiper, the sunroof or soft-top where it has one, and the garage's change effects. It declares
@@ -408,11 +386,16 @@ Ref<engine::AnimatorController> ControladorCarroceria(engine::World& world, cons
   for (const Parametro& p : kParametrosCarroceria) c->AddParameter(std::string(p.nome), p.tipo);
 
   const std::size_t qtdPortas = d.qtdPortas == 4 ? 4 : 2;
-  for (std::size_t i = 0; i < qtdPortas; ++i) AdicionarAbreFecha(*c, LadosPortas()[i].porta);
   for (std::size_t i = 0; i < qtdPortas; ++i) {
-    const LadoPorta& l = LadosPortas()[i];
+    const std::string lado(kLados[i]);
+    AdicionarAbreFecha(*c, {"Porta" + lado, "porta" + lado, "Porta" + lado + "Fechada", "AbrirPorta" + lado,
+                            "FecharPorta" + lado, kDuracaoPorta, "AbrirPortaCarro", "FecharPortaCarro"});
+  }
+  for (std::size_t i = 0; i < qtdPortas; ++i) {
+    const std::string lado(kLados[i]);
     // Window position 0 is shut; any opening at all counts as open.
-    AdicionarFaixa(*c, l.camadaVidro, l.vidro, l.vidroFechado, l.vidroAberto, std::numeric_limits<float>::denorm_min());
+    AdicionarFaixa(*c, "Vidro" + lado, "vidro" + lado, "Vidro" + lado + "Fechado", "Vidro" + lado + "Aberto",
+                   std::numeric_limits<float>::denorm_min());
   }
   AdicionarFaixa(*c, "Mala", "mala", "MalaFechada", "MalaAberta", game::Carro::kMalaAberta);
   AdicionarAbreFecha(*c, {"Capo", "capo", "CapoFechado", "AbrirCapo", "FecharCapo", kDuracaoCapo});

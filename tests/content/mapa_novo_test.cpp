@@ -13,6 +13,7 @@
 #include "content/content.hpp"
 #include "content/player.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
@@ -26,6 +27,7 @@
 #include "engine/ui/ui_events.hpp"
 #include "engine/ui/widget_registry.hpp"
 #include "game/car/carro.hpp"
+#include "game/car/eventos_carro_animacao.hpp"
 #include "game/character/character.hpp"
 #include "game/character/loja_de_roupa.hpp"
 #include "game/character/personagem_controller.hpp"
@@ -478,6 +480,47 @@ TEST(MapaNovoTest, DancingHoldsTheCharacterAndTheCarDoorHidesTheDance) {
   EXPECT_FALSE(andar->dancecontrol);
   EXPECT_FALSE(danca->ActiveSelf()) << "at the car's door";
   EXPECT_TRUE(hub.auxCarro.bntEntrarCarro->gameObject().ActiveSelf());
+}
+
+// The character's enter and exit clips swing the driver door, and the body's clips make it heard:
+// once open and once shut each way. The stored car is the ninth.
+TEST(MapaNovoTest, GettingInAndOutSoundsTheDriverDoorOpeningAndClosing) {
+  Mapa mapa;
+  mapa.Gravar([](game::SaveController& s) { s.SetCarroEscolhido(8); });
+  GameController& hub = mapa.Abrir();
+  Carro* carro = Carro::Instance();
+  ASSERT_NE(carro, nullptr);
+  ASSERT_EQ(carro->carro.idCarro, 8);
+  auto* fonte = carro->carro.animatorCarro->gameObject().GetComponent<engine::AudioSource>();
+  ASSERT_NE(fonte, nullptr);
+  const std::vector<std::string> portaAbreFecha = {carro->eventosCarroAnimacao->abrirPortaCarro->name,
+                                                   carro->eventosCarroAnimacao->fecharPortaCarro->name};
+  auto tocados = [fonte] {
+    std::vector<std::string> nomes;
+    for (const auto& tiro : fonte->OneShotsPlayed()) nomes.push_back(tiro.clip->name);
+    fonte->ClearOneShotsPlayed();
+    return nomes;
+  };
+
+  // The driving example's walk: up the car's left, then across to its driver door.
+  mapa.world.RunFor(3.5f);
+  for (const char* eixo : {"Vertical", "Horizontal"}) {
+    engine::Input::SetAxis(eixo, 1);
+    mapa.world.RunFor(0.5f);
+    engine::Input::SetAxis(eixo, 0);
+    mapa.world.RunFor(0.5f);
+  }
+  EXPECT_TRUE(tocados().empty());
+  ASSERT_TRUE(test::Tocar("GameController.EntrarCarro"));
+  mapa.world.RunFor(4.0f);
+  ASSERT_TRUE(carro->carro.playerDentroCarro);
+  EXPECT_EQ(tocados(), portaAbreFecha) << "getting in";
+
+  ASSERT_TRUE(test::Tocar("GameController.SairCarro"));
+  mapa.world.RunFor(4.0f);
+  ASSERT_FALSE(carro->carro.playerDentroCarro);
+  EXPECT_EQ(tocados(), portaAbreFecha) << "getting out";
+  EXPECT_TRUE(hub.auxCarro.bntEntrarCarro->gameObject().ActiveSelf()) << "back at the door";
 }
 
 TEST(MapaNovoTest, TheClothesShopHidesTheBannerWhileItIsOpen) {

@@ -119,7 +119,7 @@ void ConferirBotoes(MenuAberto& m) {
 }
 
 // Categories: 1 SUV (3), 2 Premium (4, two skins) and Cupe (6), 3 Sedan (1) and Perua (7),
-// 4 Picape (0, the only car open on a fresh store), 5 Hatch, 6 Van.
+// 4 Picape (0, the only car open on a fresh store) and CabineDupla (8), 5 Hatch, 6 Van.
 const std::vector<Sequencia>& Sequencias() {
   const std::string categoria = "MenuController.EscolherCategoria";
   static const std::vector<Sequencia> casos = {
@@ -165,7 +165,7 @@ const std::vector<Sequencia>& Sequencias() {
        1, 0},
       {"a skin opened, the car browsed away and back",
        {Espera(), Tap(categoria, "4"), Tap("MenuController.MostrarSkin", "2"), Tap("MenuController.LiberarSkinCarro"),
-        Recompensa(), Tap("MenuController.Proximo")},
+        Recompensa(), Tap("MenuController.Proximo"), Tap("MenuController.Proximo")},
        0, 0},
       {"a locked skin shown after an open one was chosen",
        {Espera(), Tap(categoria, "4"), Tap("MenuController.MostrarSkin", "2"), Tap("MenuController.LiberarSkinCarro"),

@@ -1,7 +1,7 @@
 // Every car of the game, by id: building one from its template (its whole tree, woken and enabled)
-// and destroying it again; target: median at most 0.5 ms.
+// and destroying it again.
 // Then one frame of that car started in the test scene while its doors, hood and wiper move and a
-// garage change effect plays; target: median at most 50 us.
+// garage change effect plays.
 #include <benchmark/benchmark.h>
 
 #include <string>

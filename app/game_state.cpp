@@ -1,20 +1,35 @@
 #include "app/game_state.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
-#include "game/car/carro.hpp"
-#include "game/character/personagem_controller.hpp"
 #include "engine/ui/text.hpp"
+#include "game/car/carro.hpp"
+#include "game/character/character.hpp"
+#include "game/character/personagem_controller.hpp"
 #include "game/frontend/admob_ads.hpp"
 #include "game/frontend/loading_bar_script.hpp"
 #include "game/frontend/menu_controller.hpp"
+#include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_controller.hpp"
 
 namespace app {
 namespace {
+
+using Json = nlohmann::ordered_json;
+
+// One key's value in both forms: the text of the key=value line and its JSON value.
+struct Value {
+  std::string text;
+  Json json;
+};
 
 std::string Number(double v) {
   char text[32];
@@ -22,74 +37,215 @@ std::string Number(double v) {
   return text;
 }
 
-std::string Position(const engine::Vector3& p) { return Number(p.x) + "," + Number(p.y) + "," + Number(p.z); }
+// The JSON number carries the same three decimals as the text, so both forms agree.
+Json Rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+Value None() { return {"none", nullptr}; }
+Value Num(double v) { return {Number(v), Rounded(v)}; }
+Value Whole(long long v) { return {std::to_string(v), v}; }
+Value Flag(bool on) { return {on ? "1" : "0", on}; }
+Value Word(std::string text) { return {text, text}; }
+Value Pos(const engine::Vector3& p) {
+  return {Number(p.x) + "," + Number(p.y) + "," + Number(p.z), Json::array({Rounded(p.x), Rounded(p.y), Rounded(p.z)})};
+}
+Value Names(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& n : names) text += (text.empty() ? "" : ",") + n;
+  return {text, names};
+}
+template <std::size_t N>
+Value Flags(const std::array<bool, N>& flags) {
+  Value v{"", Json::array()};
+  for (bool f : flags) {
+    v.text += std::string(v.text.empty() ? "" : ",") + (f ? "1" : "0");
+    v.json.push_back(f);
+  }
+  return v;
+}
 
 // The active children of every top-level canvas (a canvas with no canvas above it).
-std::string Panels(engine::World& world) {
-  std::string list;
+std::vector<std::string> Panels(engine::World& world) {
+  std::vector<std::string> list;
   world.ForEachActiveObject([&](engine::GameObject& go) {
     if (!go.GetComponent<engine::Canvas>()) return true;
     const engine::Transform* parent = go.transform().Parent();
     if (parent && parent->gameObject().GetComponentInParent<engine::Canvas>()) return true;
-    for (engine::Transform* child : go.transform().Children()) {
-      if (!child->gameObject().ActiveInHierarchy()) continue;
-      if (!list.empty()) list += ",";
-      list += child->gameObject().name;
-    }
+    for (engine::Transform* child : go.transform().Children())
+      if (child->gameObject().ActiveInHierarchy()) list.push_back(child->gameObject().name);
     return true;
   });
   return list;
 }
 
+// Degrees about the vertical axis, 0 along +z, in [0, 360).
+double Heading(const engine::Transform& t) { return t.EulerAngles().y; }
+
+// What the keys read, looked up once per `state`.
+struct Scope {
+  engine::World& world;
+  const game::Carro* carro = nullptr;
+  const platform::CarController* controller = nullptr;
+  const game::PersonagemController* personagem = nullptr;
+  const engine::GameObject* player = nullptr;
+  const game::NaltoCharacter::Character* character = nullptr;
+  const game::AdmobAds* ads = nullptr;
+  const game::MenuController* menu = nullptr;
+  const game::Carro* mostrado = nullptr;
+  const game::LoadingBarScript* loading = nullptr;
+
+  explicit Scope(engine::World& w) : world(w) {
+    carro = game::Carro::Instance();
+    controller = carro ? carro->carro.vexoCarScript.Get() : nullptr;
+    personagem = game::PersonagemController::Instance();
+    player = personagem ? personagem->personagem.player.Get() : nullptr;
+    character = world.FindObjectOfType<game::NaltoCharacter::Character>();
+    // Asking the wrapper for its instance would make one; only look.
+    ads = world.FindObjectOfType<game::AdmobAds>();
+    menu = world.FindObjectOfType<game::MenuController>();
+    mostrado = menu ? menu->CarroAtual() : nullptr;
+    loading = world.FindObjectOfType<game::LoadingBarScript>();
+  }
+};
+
+// Reverse, neutral with the engine off, else the forward gear from 1.
+Value Gear(const platform::CarController& c) {
+  if (c.direction < 0) return Word("R");
+  if (!c.engineRunning) return Word("N");
+  return Word(std::to_string(c.currentGear + 1));
+}
+
+// The menu's car shown: locked behind a video, its skin shown locked, or open.
+Value MenuLocked(const Scope& s) {
+  const game::SaveController* save = game::SaveController::Instance();
+  if (!s.mostrado || !save) return None();
+  const int id = s.mostrado->carro.idCarro;
+  if (save->GetPrecoCarro(id) > 0) return Word("car");
+  if (save->GetPrecoSkinCarro(id, s.mostrado->carroSkin.numSkin) != 0) return Word("skin");
+  return Word("none");
+}
+
+struct Key {
+  std::string_view name;
+  std::function<Value(const Scope&)> read;
+};
+
+// Adding a key is one row; the order of the rows is the order `state` prints.
+const std::vector<Key>& Keys() {
+  static const std::vector<Key> keys = {
+      {"scene", [](const Scope& s) { const engine::Scene* scene = s.world.GetActiveScene(); return scene ? Word(scene->Name()) : None(); }},
+      {"frame", [](const Scope& s) { return Whole(static_cast<long long>(s.world.GetTime().frameCount)); }},
+      {"time", [](const Scope& s) { return Num(s.world.GetTime().time); }},
+      {"car", [](const Scope& s) { return s.carro ? Whole(s.carro->carro.idCarro) : None(); }},
+      {"skin", [](const Scope& s) { return s.carro ? Whole(s.carro->carroSkin.numSkin) : None(); }},
+      {"in_car", [](const Scope& s) { return Flag(s.carro && s.carro->carro.playerDentroCarro); }},
+      // Signed: negative while reversing.
+      {"speed", [](const Scope& s) { return Num(s.controller ? s.controller->speed * static_cast<float>(s.controller->direction) : 0.0); }},
+      {"fuel", [](const Scope& s) { return Num(s.controller ? s.controller->fuelTank : 0.0); }},
+      {"engine", [](const Scope& s) { return Word(s.controller && s.controller->engineRunning ? "on" : "off"); }},
+      {"player", [](const Scope& s) { return s.player ? Pos(s.player->transform().Position()) : None(); }},
+      {"car_pos", [](const Scope& s) { return s.carro ? Pos(s.carro->transform().Position()) : None(); }},
+      // The camera the player looks through: where it is and which way it faces.
+      {"camera", [](const Scope&) {
+         const engine::Camera* camera = engine::Camera::Main();
+         if (!camera) return None();
+         const Value at = Pos(camera->transform().Position());
+         const Value facing = Pos(camera->transform().Forward());
+         return Value{at.text + " facing " + facing.text, Json{{"position", at.json}, {"facing", facing.json}}};
+       }},
+      {"banner", [](const Scope& s) {
+         return Word(std::string(game::AdmobAds::BannerStateName(s.ads ? s.ads->Banner() : game::AdmobAds::BannerState::None)));
+       }},
+      {"panels", [](const Scope& s) { return Names(Panels(s.world)); }},
+      // The menu's choice while the menu is open: category 1..6 (0 before the first), the car and
+      // skin shown.
+      {"menu_category", [](const Scope& s) { return s.menu ? Whole(s.menu->NumCategoria()) : None(); }},
+      {"menu_car", [](const Scope& s) { return s.mostrado ? Whole(s.mostrado->carro.idCarro) : None(); }},
+      {"menu_skin", [](const Scope& s) { return s.mostrado ? Whole(s.mostrado->carroSkin.numSkin) : None(); }},
+      // The loading bar while a scene loads: its value and its text.
+      {"loading", [](const Scope& s) { return s.loading && s.loading->Progresso() >= 0 ? Num(s.loading->Progresso()) : None(); }},
+      {"loading_text", [](const Scope& s) {
+         const engine::Text* texto = s.loading ? s.loading->loadingText.Get() : nullptr;
+         const bool shown = texto && s.loading->panelLoading && s.loading->panelLoading->ActiveInHierarchy();
+         return Word(shown ? texto->text : "");
+       }},
+      {"gear", [](const Scope& s) { return s.controller ? Gear(*s.controller) : None(); }},
+      {"rpm", [](const Scope& s) { return s.controller ? Num(s.controller->engineRPM) : None(); }},
+      {"heading", [](const Scope& s) { return s.carro ? Num(Heading(s.carro->transform())) : None(); }},
+      {"player_heading", [](const Scope& s) { return s.player ? Num(Heading(s.player->transform())) : None(); }},
+      // Doors 1 to 4: front-left, front-right, rear-left, rear-right.
+      {"doors", [](const Scope& s) {
+         if (!s.carro) return None();
+         const game::Carro::Portas& p = s.carro->portas;
+         return Flags(std::array<bool, 4>{p.portaFL, p.portaFR, p.portaRL, p.portaRR});
+       }},
+      {"trunk", [](const Scope& s) { return s.carro ? Num(s.carro->carro.portaMalaFloat) : None(); }},
+      {"hood", [](const Scope& s) { return s.carro ? Flag(s.carro->carro._abrirCapo) : None(); }},
+      {"windows", [](const Scope& s) {
+         if (!s.carro) return None();
+         Value v{"", Json::array()};
+         for (int vidro = 1; vidro <= 4; ++vidro) {
+           const float posicao = s.carro->PosicaoVidro(vidro);
+           v.text += (v.text.empty() ? "" : ",") + Number(posicao);
+           v.json.push_back(Rounded(posicao));
+         }
+         return v;
+       }},
+      {"neon", [](const Scope& s) { return s.carro ? Flag(s.carro->neonCarro.neonCarroLigado) : None(); }},
+      {"led", [](const Scope& s) { return s.carro ? Flag(s.carro->sonsCarro.ledSomCarroLigado) : None(); }},
+      {"dancing", [](const Scope& s) { return s.character ? Flag(s.character->DanceOff) : None(); }},
+      {"character_skin", [](const Scope& s) { return s.personagem ? Whole(s.personagem->personagem.numMeshSkinEscolhido) : None(); }},
+      {"clothes", [](const Scope& s) { return s.personagem ? Whole(s.personagem->personagem.numRoupaEscolhida) : None(); }},
+      {"menu_car_name", [](const Scope& s) { return s.mostrado ? Word(s.mostrado->gameObject().name) : None(); }},
+      {"menu_locked", [](const Scope& s) { return MenuLocked(s); }},
+  };
+  return keys;
+}
+
+const Key* Find(std::string_view name) {
+  for (const Key& k : Keys())
+    if (k.name == name) return &k;
+  return nullptr;
+}
+
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> GameState(engine::World& world) {
-  std::vector<std::pair<std::string, std::string>> s;
-  const engine::TimeState& t = world.GetTime();
-  const engine::Scene* scene = world.GetActiveScene();
-  s.emplace_back("scene", scene ? scene->Name() : "none");
-  s.emplace_back("frame", std::to_string(t.frameCount));
-  s.emplace_back("time", Number(t.time));
+const std::vector<std::string_view>& GameStateKeys() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> out;
+    for (const Key& k : Keys()) out.push_back(k.name);
+    return out;
+  }();
+  return names;
+}
 
-  const game::Carro* carro = game::Carro::Instance();
-  const platform::CarController* controller = carro ? carro->carro.vexoCarScript.Get() : nullptr;
-  s.emplace_back("car", carro ? std::to_string(carro->carro.idCarro) : "none");
-  s.emplace_back("skin", carro ? std::to_string(carro->carroSkin.numSkin) : "none");
-  s.emplace_back("in_car", carro && carro->carro.playerDentroCarro ? "1" : "0");
-  s.emplace_back("speed", Number(controller ? controller->speed : 0.0));
-  s.emplace_back("fuel", Number(controller ? controller->fuelTank : 0.0));
-  s.emplace_back("engine", controller && controller->engineRunning ? "on" : "off");
+bool IsGameStateKey(std::string_view key) { return Find(key) != nullptr; }
 
-  const game::PersonagemController* personagem = game::PersonagemController::Instance();
-  const engine::GameObject* player = personagem ? personagem->personagem.player.Get() : nullptr;
-  s.emplace_back("player", player ? Position(player->transform().Position()) : "none");
-  s.emplace_back("car_pos", carro ? Position(carro->transform().Position()) : "none");
-  // The camera the player looks through: where it is and which way it faces.
-  const engine::Camera* camera = engine::Camera::Main();
-  s.emplace_back("camera", camera ? Position(camera->transform().Position()) + " facing " +
-                                        Position(camera->transform().Forward())
-                                  : "none");
+std::vector<std::pair<std::string, std::string>> GameState(engine::World& world) { return GameState(world, {}); }
 
-  // Asking the wrapper for its instance would make one; only look.
-  const game::AdmobAds* ads = world.FindObjectOfType<game::AdmobAds>();
-  s.emplace_back("banner", std::string(game::AdmobAds::BannerStateName(ads ? ads->Banner()
-                                                                           : game::AdmobAds::BannerState::None)));
-  s.emplace_back("panels", Panels(world));
+std::vector<std::pair<std::string, std::string>> GameState(engine::World& world, const std::vector<std::string>& keys) {
+  const Scope scope(world);
+  std::vector<std::pair<std::string, std::string>> out;
+  if (keys.empty()) {
+    for (const Key& k : Keys()) out.emplace_back(k.name, k.read(scope).text);
+    return out;
+  }
+  for (const std::string& name : keys)
+    if (const Key* k = Find(name)) out.emplace_back(name, k->read(scope).text);
+  return out;
+}
 
-  // The menu's choice while the menu is open: category 1..6 (0 before the first), the car and
-  // skin shown.
-  const game::MenuController* menu = world.FindObjectOfType<game::MenuController>();
-  const game::Carro* mostrado = menu ? menu->CarroAtual() : nullptr;
-  s.emplace_back("menu_category", menu ? std::to_string(menu->NumCategoria()) : "none");
-  s.emplace_back("menu_car", mostrado ? std::to_string(mostrado->carro.idCarro) : "none");
-  s.emplace_back("menu_skin", mostrado ? std::to_string(mostrado->carroSkin.numSkin) : "none");
-  // The loading bar while a scene loads: its value and its text.
-  const game::LoadingBarScript* loading = world.FindObjectOfType<game::LoadingBarScript>();
-  const engine::Text* texto = loading ? loading->loadingText.Get() : nullptr;
-  const bool carregando = loading && loading->Progresso() >= 0;
-  s.emplace_back("loading", carregando ? Number(loading->Progresso()) : "none");
-  s.emplace_back("loading_text", texto && loading->panelLoading && loading->panelLoading->ActiveInHierarchy() ? texto->text : "");
-  return s;
+std::string GameStateJson(engine::World& world, const std::vector<std::string>& keys) {
+  const Scope scope(world);
+  Json object = Json::object();
+  if (keys.empty()) {
+    for (const Key& k : Keys()) object[std::string(k.name)] = k.read(scope).json;
+  } else {
+    for (const std::string& name : keys)
+      if (const Key* k = Find(name)) object[name] = k->read(scope).json;
+  }
+  // Names and texts come from the game and the scripts: a byte that is not UTF-8 is replaced
+  // rather than thrown over.
+  return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace app

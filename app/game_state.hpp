@@ -1,7 +1,8 @@
 #pragma once
-// The game's state as the program prints it: key=value lines.
+// The game's state as the program prints it: key=value lines, or one JSON object.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,9 +12,19 @@ class World;
 
 namespace app {
 
-// In a fixed order: scene, frame, time, car, skin, in_car, speed, fuel, engine, player,
-// car_pos, camera ("x,y,z facing dx,dy,dz" of the camera the player sees), banner, panels, then
-// the menu's and the loading screen's keys.
+// Every key `state` knows, in the order it prints them: scene, frame, time, car, skin, in_car,
+// speed, fuel, engine, player, car_pos, camera ("x,y,z facing dx,dy,dz" of the camera the player
+// sees), banner, panels, the menu's and the loading bar's keys, then the car's gearbox, body and
+// lights, the character's heading, dance and looks.
+const std::vector<std::string_view>& GameStateKeys();
+bool IsGameStateKey(std::string_view key);
+
+// Every key in order, or only `keys` in the order asked (each must be one of GameStateKeys()).
 std::vector<std::pair<std::string, std::string>> GameState(engine::World& world);
+std::vector<std::pair<std::string, std::string>> GameState(engine::World& world, const std::vector<std::string>& keys);
+
+// The same keys as one JSON object on one line: numbers as numbers, flags as true/false,
+// positions and lists as arrays, and null where the text form says "none".
+std::string GameStateJson(engine::World& world, const std::vector<std::string>& keys);
 
 }  // namespace app

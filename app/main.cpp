@@ -2,6 +2,7 @@
 // commands from a script, standard input or a terminal (see README.md).
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,9 @@
 #include <vector>
 
 #include "app/command_runner.hpp"
+#include "app/counted_prefs_store.hpp"
+#include "app/interrupt.hpp"
+#include "app/line_editor.hpp"
 #include "content/content.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
@@ -35,11 +39,15 @@ constexpr const char* kUsage =
     "  --device-memory MB  the device's memory size (default 4096)\n"
     "  --language NAME     the device's system language (default English)\n"
     "  --seed N            seed of the game's random numbers\n"
-    "  --quiet             no engine log on standard error\n"
+    "  --quiet             no information lines on standard error (errors still show)\n"
     "  --ads-config FILE   the ad network's settings, key = value lines (app, banner,\n"
     "                      interstitial, rewarded, fill_delay)\n"
     "  --ad KEY=VALUE      one of those settings, over the file's\n"
-    "  --help, --version\n";
+    "  --help, --version\n"
+    "\n"
+    "At a terminal the prompt edits lines, keeps a history beside the store and completes\n"
+    "commands and targets with Tab; Ctrl-C stops a long wait, Ctrl-D or Ctrl-C at the prompt\n"
+    "ends the session.\n";
 
 constexpr const char* kDefaultScene = "Menu";
 constexpr const char* kVersion = "0.1.0";
@@ -66,8 +74,9 @@ struct Options {
 
 long WholeNumber(const char* option, const char* text, long low, long high) {
   char* end = nullptr;
+  errno = 0;
   const long v = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || v < low || v > high)
+  if (end == text || *end != '\0' || errno != 0 || v < low || v > high)
     Usage(std::string(option) + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high));
   return v;
 }
@@ -77,11 +86,12 @@ Options Parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&]() -> const char* {
-      if (i + 1 >= argc) Usage(std::string(arg) + " needs a value");
+      if (i + 1 >= argc) Usage(app::Shown(arg) + " needs a value");
       return argv[++i];
     };
     if (arg == "--help") {
       std::fputs(kUsage, stdout);
+      std::fputs(("\n" + app::CommandRunner::CommandList()).c_str(), stdout);
       std::exit(0);
     } else if (arg == "--version") {
       std::printf("carro %s\n", kVersion);
@@ -90,6 +100,7 @@ Options Parse(int argc, char** argv) {
       o.scene = value();
     } else if (arg == "--prefs") {
       o.prefsFile = value();
+      if (o.prefsFile.empty()) Usage("--prefs needs a file name");
     } else if (arg == "--memory-store") {
       o.memoryStore = true;
     } else if (arg == "--script") {
@@ -103,8 +114,11 @@ Options Parse(int argc, char** argv) {
     } else if (arg == "--seed") {
       const char* text = value();
       char* end = nullptr;
+      errno = 0;
       o.seed = std::strtoull(text, &end, 10);
-      if (end == text || *end != '\0' || text[0] == '-') Usage("--seed takes a whole number");
+      // strtoull takes a sign and wraps a negative number round: only digits are a seed.
+      if (end == text || *end != '\0' || errno != 0 || text[0] < '0' || text[0] > '9')
+        Usage("--seed takes a whole number from 0 to 18446744073709551615");
       o.seeded = true;
     } else if (arg == "--quiet") {
       o.quiet = true;
@@ -113,21 +127,27 @@ Options Parse(int argc, char** argv) {
     } else if (arg == "--ad") {
       const std::string_view setting = value();
       const std::size_t equals = setting.find('=');
-      if (equals == std::string_view::npos) Usage("--ad takes KEY=VALUE");
+      if (equals == std::string_view::npos) Usage("--ad takes KEY=VALUE, not '" + app::Shown(setting) + "'");
       o.ads.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
     } else {
-      Usage("unknown option '" + std::string(arg) + "'");
+      Usage("unknown option '" + app::Shown(arg) + "'");
     }
   }
   if (o.memoryStore && !o.prefsFile.empty()) Usage("--prefs and --memory-store exclude each other");
   return o;
 }
 
+// The folder of the store's file, for the history beside it; empty for a memory store.
+std::filesystem::path HistoryFile(const std::filesystem::path& store) {
+  return store.empty() ? std::filesystem::path() : store.parent_path() / "history";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = Parse(argc, argv);
-  engine::Log::SetQuiet(options.quiet);
+  // Quiet keeps the errors: a store moved aside or a save refused is never silent.
+  if (options.quiet) engine::Log::SetStderrLevel(engine::LogLevel::Error);
 
   engine::World world;
   world.Device().systemMemorySizeMB = static_cast<int>(options.deviceMemory);
@@ -138,48 +158,87 @@ int main(int argc, char** argv) {
   // The ad network's ids come from the settings, never from the code: test ids unless told.
   platform::ads::AdSettings adSettings;
   std::string adError;
-  if (!options.adsConfig.empty() && !adSettings.LoadFile(options.adsConfig, &adError)) Usage(adError);
+  if (!options.adsConfig.empty() && !adSettings.LoadFile(options.adsConfig, &adError)) Usage(app::Shown(adError));
   for (const auto& [key, value] : options.ads)
-    if (!adSettings.Set(key, value, &adError)) Usage("--ad " + key + "=" + value + ": " + adError);
+    if (!adSettings.Set(key, value, &adError))
+      Usage("--ad " + app::Shown(key) + "=" + app::Shown(value) + ": " + app::Shown(adError));
   platform::ads::AdNetwork::Current().SetSettings(adSettings);
 
+  // A script that cannot be read is a usage error before anything is opened.
+  std::ifstream file;
+  const bool fromFile = !options.script.empty() && options.script != "-";
+  if (fromFile) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(options.script, ec))
+      Usage("--script: '" + app::Shown(options.script) + "' is a folder, not a script");
+    file.open(options.script);
+    if (!file) {
+      std::fprintf(stderr, "carro: cannot read the script %s\n", app::Shown(options.script).c_str());
+      return 2;
+    }
+  }
+
+  const app::CountedPrefsStore* counted = nullptr;
+  std::filesystem::path storeFile;
   if (!options.memoryStore) {
-    const std::filesystem::path file =
+    storeFile =
         options.prefsFile.empty() ? engine::SqlitePrefsStore::DefaultPath() : std::filesystem::path(options.prefsFile);
-    if (file.empty()) {
+    if (storeFile.empty()) {
       std::fputs("carro: no place for the preferences store: set HOME or XDG_DATA_HOME, or pass --prefs FILE\n",
                  stderr);
       return 1;
     }
+    // Only the default store's folder is made: a folder named by hand and missing is a typo.
+    if (!options.prefsFile.empty()) {
+      const std::filesystem::path folder = storeFile.has_parent_path() ? storeFile.parent_path() : ".";
+      std::error_code ec;
+      if (!std::filesystem::is_directory(folder, ec))
+        Usage("--prefs: the folder '" + app::Shown(folder.string()) + "' does not exist");
+    }
     std::string error;
-    auto store = engine::SqlitePrefsStore::Open(file, &error);
+    auto store = engine::SqlitePrefsStore::Open(storeFile, &error);
     if (!store) {
-      std::fprintf(stderr, "carro: cannot use the preferences store: %s\n", error.c_str());
+      std::fprintf(stderr, "carro: cannot use the preferences store: %s\n", app::Shown(error).c_str());
       return 1;
     }
-    world.SetPrefs(std::move(store));
+    auto wrapped = std::make_unique<app::CountedPrefsStore>(std::move(store));
+    counted = wrapped.get();
+    world.SetPrefs(std::move(wrapped));
   }
 
   content::RegisterAll(world);
-  if (!world.HasScene(options.scene)) Usage("no scene named '" + options.scene + "'");
+  if (!world.HasScene(options.scene)) {
+    std::string names;
+    for (const std::string& name : world.SceneNames()) names += (names.empty() ? "" : ", ") + name;
+    Usage("no scene named '" + app::Shown(options.scene) + "'; the scenes are " + names);
+  }
   if (!world.LoadScene(options.scene)) return 1;
   // A first frame of no length starts the scene, so the first command sees it running.
   world.Step(0.0f);
 
-  std::ifstream file;
-  std::istream* in = &std::cin;
-  bool interactive = false;
-  if (!options.script.empty() && options.script != "-") {
-    file.open(options.script);
-    if (!file) {
-      std::fprintf(stderr, "carro: cannot read the script %s\n", options.script.c_str());
-      return 2;
-    }
-    in = &file;
-  } else if (options.script.empty() && isatty(STDIN_FILENO)) {
-    interactive = true;
-  }
+  const bool interactive = options.script.empty() && isatty(STDIN_FILENO);
+  app::CatchInterrupts();
   app::CommandRunner runner(world, static_cast<float>(options.fps), std::cout, std::cerr);
-  // At a terminal a mistyped line is reported and the session goes on.
-  return runner.RunAll(*in, interactive, interactive);
+  runner.SetInteractive(interactive);
+  runner.SetQuiet(options.quiet);
+  int status = 0;
+  if (interactive) {
+    app::LineEditor editor("carro> ", HistoryFile(storeFile),
+                           [&runner](std::string_view before, std::string_view word) {
+                             return runner.Completions(before, word);
+                           });
+    // At a terminal a mistyped line is reported and the session goes on.
+    status = runner.Run(editor, true);
+  } else {
+    status = runner.RunAll(fromFile ? static_cast<std::istream&>(file) : std::cin, false, false);
+  }
+
+  // Every write has returned by now: a failed one is told, whatever --quiet says.
+  const int failed = counted ? counted->FailedWrites() : 0;
+  if (failed > 0) {
+    std::fprintf(stderr, "carro: %d save%s failed: the preferences store did not keep %s\n", failed,
+                 failed == 1 ? "" : "s", failed == 1 ? "it" : "them");
+    if (status == 0) status = 1;
+  }
+  return status;
 }

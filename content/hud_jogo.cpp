@@ -273,9 +273,9 @@ class MontadorHud {
 
     engine::Button& entrar = NovoBotao(world_, canvasPlayer, "BntLojaRoupa", Celula(kCimaEsquerda, 0, 0), "Loja");
     entrar.onClick.AddBinding("LojaDeRoupa.EntrarLojaRoupa", Em(loja, &game::LojaDeRoupa::EntrarLojaRoupa));
-    entrar.onClick.AddBinding("GameObject.SetActive", true, mostrar);
-    entrar.onClick.AddBinding("GameObject.SetActive", false, mostrarHud);
-    entrar.onClick.AddBinding("GameObject.SetActive", false, mostrarPad);
+    entrar.onClick.SetBindingTarget(entrar.onClick.AddBinding("GameObject.SetActive", true, mostrar), painel.name);
+    entrar.onClick.SetBindingTarget(entrar.onClick.AddBinding("GameObject.SetActive", false, mostrarHud), canvasPlayer.name);
+    entrar.onClick.SetBindingTarget(entrar.onClick.AddBinding("GameObject.SetActive", false, mostrarPad), pad.name);
 
     for (int skin = 0; skin < kQtdSkins; ++skin)
       NovoBotao(world_, painel, "BntSkin" + std::to_string(skin), Celula(kCimaEsquerda, skin, 1),
@@ -289,9 +289,9 @@ class MontadorHud {
 
     engine::Button& fechar = NovoBotao(world_, painel, "BntFecharLoja", Celula(kCimaDireita, 0, 0), "Fechar");
     fechar.onClick.AddBinding("LojaDeRoupa.SairLojaRoupa", Em(loja, &game::LojaDeRoupa::SairLojaRoupa));
-    fechar.onClick.AddBinding("GameObject.SetActive", false, mostrar);
-    fechar.onClick.AddBinding("GameObject.SetActive", true, mostrarHud);
-    fechar.onClick.AddBinding("GameObject.SetActive", true, mostrarPad);
+    fechar.onClick.SetBindingTarget(fechar.onClick.AddBinding("GameObject.SetActive", false, mostrar), painel.name);
+    fechar.onClick.SetBindingTarget(fechar.onClick.AddBinding("GameObject.SetActive", true, mostrarHud), canvasPlayer.name);
+    fechar.onClick.SetBindingTarget(fechar.onClick.AddBinding("GameObject.SetActive", true, mostrarPad), pad.name);
     painel.SetActive(false);
   }
 

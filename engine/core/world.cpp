@@ -477,6 +477,13 @@ void World::RegisterScene(std::string name, SceneBuilder builder) { sceneBuilder
 
 bool World::HasScene(std::string_view name) const { return sceneBuilders_.count(std::string(name)) != 0; }
 
+std::vector<std::string> World::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : sceneBuilders_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 bool World::LoadScene(std::string_view name, LoadSceneMode mode) {
   const std::string key(name);
   if (!HasScene(key)) {

@@ -109,6 +109,8 @@ class World {
   // ---- scenes and templates ----------------------------------------------------------
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(std::string_view name) const;
+  // The registered scenes' names, sorted.
+  std::vector<std::string> SceneNames() const;
   // Unknown names log an error and return false. During a frame the load happens at its end.
   bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   // Starts a load spread over frame ends (see AsyncOperation and engine/README.md); never null.

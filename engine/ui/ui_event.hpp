@@ -29,6 +29,7 @@ std::string FloatText(float value);
 struct BindingInfo {
   std::string label;  // "GameController.EntrarCarro"
   BindingArg fixedArg;
+  std::string target;  // the object a binding such as "GameObject.SetActive" acts on; empty for none
 };
 
 using ListenerId = std::uint64_t;
@@ -82,6 +83,13 @@ class UiEvent final : public UiEventBase {
     return AddBinding<std::string>(std::move(label), std::string(fixedArg), std::move(call));
   }
 
+  // Names the object a binding acts on, as an editor shows it beside the call; unknown ids are
+  // ignored.
+  void SetBindingTarget(ListenerId id, std::string objectName) {
+    for (auto& l : listeners_)
+      if (l->id == id && l->bound) l->target = std::move(objectName);
+  }
+
   // Unknown ids are ignored.
   void RemoveListener(ListenerId id) {
     for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
@@ -110,7 +118,7 @@ class UiEvent final : public UiEventBase {
   std::vector<BindingInfo> Bindings() const override {
     std::vector<BindingInfo> out;
     for (const auto& l : listeners_)
-      if (l->bound) out.push_back({l->label, l->fixedArg});
+      if (l->bound) out.push_back({l->label, l->fixedArg, l->target});
     return out;
   }
   bool HasBinding(std::string_view label) const override {
@@ -132,12 +140,13 @@ class UiEvent final : public UiEventBase {
     BindingArg fixedArg;
     Callback call;
     bool removed = false;
+    std::string target;
   };
 
   ListenerId Add(std::string label, BindingArg fixedArg, Callback call) {
     const bool bound = !label.empty();
     auto listener = std::make_shared<Listener>(Listener{++lastId_, bound, std::move(label), std::move(fixedArg),
-                                                        std::move(call), false});
+                                                        std::move(call), false, {}});
     // A binding goes after the last binding, ahead of every code listener.
     auto at = listeners_.end();
     if (bound) at = std::find_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return !l->bound; });

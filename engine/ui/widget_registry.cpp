@@ -56,7 +56,7 @@ WidgetInfo WidgetRegistry::Describe(Widget& widget) {
                   0};
   for (const WidgetEvent& e : widget.Events()) {
     for (BindingInfo& b : e.event->Bindings())
-      info.bindings.push_back({std::string(e.name), std::move(b.label), std::move(b.fixedArg)});
+      info.bindings.push_back({std::string(e.name), std::move(b.label), std::move(b.fixedArg), std::move(b.target)});
     info.codeListeners += e.event->CodeListenerCount();
   }
   return info;

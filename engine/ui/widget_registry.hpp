@@ -16,6 +16,7 @@ struct WidgetBinding {
   std::string event;  // "onClick"
   std::string label;  // "GameController.EntrarCarro"
   BindingArg fixedArg;
+  std::string target;  // the object the binding acts on, when it names one
 };
 
 struct WidgetInfo {

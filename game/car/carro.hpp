@@ -364,6 +364,8 @@ class Carro final : public engine::Component {
   void AbrirCapota();
   // Window 1..4 as the doors; any other number does nothing.
   void RegularVidros(int vidro, float posicao);
+  // Where window 1..4 stands, as last set; 0 for any other number or a car with no animator.
+  float PosicaoVidro(int vidro) const;
   // The seated character's head, hidden for the car camera's first-person view.
   void EsconderCabeca();
   void MostrarCabeca();

@@ -123,6 +123,13 @@ void Carro::RegularVidros(int vidro, float posicao) {
     animator->SetFloat(kVidros[static_cast<std::size_t>(vidro - 1)], posicao);
 }
 
+float Carro::PosicaoVidro(int vidro) const {
+  if (vidro < 1 || vidro > static_cast<int>(kVidros.size())) return 0.0f;
+  const engine::Animator* animator = carro.animatorCarro.Get();
+  const char* nome = kVidros[static_cast<std::size_t>(vidro - 1)];
+  return animator && animator->HasParameter(nome) ? animator->GetFloat(nome) : 0.0f;
+}
+
 void Carro::EsconderCabeca() { SetBool(player.playerAnimator, "SemCabeca", true); }
 
 void Carro::MostrarCabeca() { SetBool(player.playerAnimator, "SemCabeca", false); }

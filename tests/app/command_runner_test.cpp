@@ -119,8 +119,13 @@ TEST_F(CommandRunnerTest, StatePrintsEveryKeyInOrder) {
   std::vector<std::string> keys;
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) keys.push_back(line.substr(0, line.find('=')));
+  // Scripts read these keys by name; the order is the one `state` has always printed.
   EXPECT_EQ(keys, (std::vector<std::string>{"scene", "frame", "time", "car", "skin", "in_car", "speed", "fuel",
-                                            "engine", "player", "car_pos", "camera", "banner", "panels", "menu_category", "menu_car", "menu_skin", "loading", "loading_text"}));
+                                            "engine", "player", "car_pos", "camera", "banner", "panels",
+                                            "menu_category", "menu_car", "menu_skin", "loading", "loading_text",
+                                            "gear", "rpm", "heading", "player_heading", "doors", "trunk", "hood",
+                                            "windows", "neon", "led", "dancing", "character_skin", "clothes",
+                                            "menu_car_name", "menu_locked"}));
   EXPECT_NE(out.str().find("panels=Hud\n"), std::string::npos);
   EXPECT_NE(out.str().find("car=none\n"), std::string::npos);
 }
@@ -132,11 +137,11 @@ struct BadLine {
 
 TEST_F(CommandRunnerTest, EveryBadLineNamesItsLineAndEndsWithStatusOne) {
   const std::vector<BadLine> cases = {
-      {"fly 3\n", "carro: line 1: unknown command 'fly'\n"},
+      {"fly 3\n", "carro: line 1: unknown command 'fly' (help lists the commands)\n"},
       {"frames 1\nwait\n", "carro: line 2: missing argument: usage: wait SECONDS\n"},
       {"wait soon\n", "carro: line 1: wait: 'soon' is not a number of seconds from 0 to 86400\n"},
       {"wait -1\n", "carro: line 1: wait: '-1' is not a number of seconds from 0 to 86400\n"},
-      {"frames 2.5\n", "carro: line 1: frames: '2.5' is not a whole number of frames\n"},
+      {"frames 2.5\n", "carro: line 1: frames: '2.5' is not a whole number of frames from 0 to 5184000\n"},
       {"tap Nada\n", "carro: line 1: tap: no widget or binding named 'Nada'\n"},
       {"tap Escondido\n", "carro: line 1: tap: widget 'Escondido' is inactive\n"},
       {"tap Travado\n", "carro: line 1: tap: widget 'Travado' is not interactable\n"},
@@ -145,12 +150,13 @@ TEST_F(CommandRunnerTest, EveryBadLineNamesItsLineAndEndsWithStatusOne) {
       {"tap Nada.Fazer\n", "carro: line 1: tap: no active widget is bound to Nada.Fazer\n"},
       {"tap BntEntrar 3\n", "carro: line 1: tap: 'BntEntrar' takes no argument\n"},
       {"slide BntEntrar 1\n", "carro: line 1: slide: 'BntEntrar' is not a slider\n"},
-      {"slide Mala lots\n", "carro: line 1: slide: 'lots' is not a number\n"},
+      {"slide Mala lots\n", "carro: line 1: slide: 'lots' is not a number from 0 to 1\n"},
       {"toggle Neon maybe\n", "carro: line 1: toggle: say on or off, not 'maybe'\n"},
       {"type Nome\n", "carro: line 1: missing argument: usage: type TARGET TEXT\n"},
       {"axis Lateral 1\n", "carro: line 1: axis: no input axis named 'Lateral'\n"},
       {"button Jump sideways\n", "carro: line 1: button: say down or up, not 'sideways'\n"},
-      {"state now\n", "carro: line 1: too many arguments: usage: state\n"},
+      {"state now\n", "carro: line 1: state: no key named 'now' (state prints them all)\n"},
+      {"widgets all\n", "carro: line 1: too many arguments: usage: widgets\n"},
       {"pref carro bool\n", "carro: line 1: pref: the type is int, float or text, not 'bool'\n"},
   };
   for (const BadLine& c : cases) {
@@ -241,7 +247,7 @@ TEST_F(CommandRunnerTest, AtATerminalABadLineIsReportedAndTheSessionGoesOn) {
   EXPECT_EQ(runner.RunAll(in, true, true), 0);
   EXPECT_EQ(world.GetTime().frameCount, 2u);
   EXPECT_NE(out.str().find("carro> "), std::string::npos);
-  EXPECT_EQ(err.str(), "carro: line 1: unknown command 'fly'\n");
+  EXPECT_EQ(err.str(), "carro: line 1: unknown command 'fly' (help lists the commands)\n");
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ struct Exemplo {
   // --scene.
   std::string cena = std::string(content::kMapaNovo);
 };
+void PrintTo(const Exemplo& exemplo, std::ostream* out) { *out << exemplo.arquivo; }
 
 // What each example ends in. A new example needs its line here.
 const std::vector<Exemplo>& Exemplos() {
@@ -67,7 +68,9 @@ const std::vector<Exemplo>& Exemplos() {
        {{"scene", "MapaNovo"},
         {"in_car", "0"},
         {"engine", "on"},
-        {"speed", "0.005"},
+        // Stopped by braking, which puts the gearbox in reverse: the last creep reads negative.
+        {"speed", "-0.005"},
+        {"gear", "R"},
         {"car_pos", "135.111,0.216,-0.001"},
         {"player", "135.309,0.010,1.399"},
         {"panels", "CanvasPlayer,GamePadPlayer"}}},

@@ -62,6 +62,14 @@ struct ProgressCase {
   bool startInFrame;  // from a component's Update, else between frames
 };
 
+// "10_frames_as_10_in_frame", "-5_frames_as_1_between_frames": a negative number cannot stand in a
+// test name, so its sign is spelt out.
+std::string ProgressCaseName(const ProgressCase& c) {
+  const std::string setting = (c.setting < 0 ? "minus" : "") + std::to_string(c.setting < 0 ? -c.setting : c.setting);
+  return setting + "_frames_as_" + std::to_string(c.frames) + (c.startInFrame ? "_in_frame" : "_between_frames");
+}
+void PrintTo(const ProgressCase& c, std::ostream* out) { *out << ProgressCaseName(c); }
+
 class AsyncProgressTest : public AsyncSceneLoadTest, public ::testing::WithParamInterface<ProgressCase> {};
 
 TEST_P(AsyncProgressTest, ClimbsToNineTenthsThenSwapsTheSceneInAtTheNextFrameEnd) {
@@ -100,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, AsyncProgressTest,
                          ::testing::Values(ProgressCase{10, 10, true}, ProgressCase{10, 10, false},
                                            ProgressCase{3, 3, true}, ProgressCase{7, 7, false},
                                            ProgressCase{1, 1, true}, ProgressCase{0, 1, true},
-                                           ProgressCase{-5, 1, false}));
+                                           ProgressCase{-5, 1, false}),
+                         [](const ::testing::TestParamInfo<ProgressCase>& c) { return ProgressCaseName(c.param); });
 
 TEST_F(AsyncSceneLoadTest, ProgressLandsOnNineTenthsExactlyForAnyFrameCount) {
   for (int n : {3, 6, 7, 9, 10, 11, 13, 29, 30, 49, 97, 100}) {

@@ -363,7 +363,7 @@ std::string CommandRunner::CommandList() {
     std::string usage = Usage(c);
     // The ads row names its forms in its own help.
     if (c.name == "ads") usage = "ads [...]";
-    usage.resize(std::max<std::size_t>(usage.size() + 2, 26), ' ');
+    usage.resize(std::max<std::size_t>(usage.size() + 2, 28), ' ');
     list += "  " + usage + std::string(c.summary) + "\n";
   }
   return list;
@@ -420,7 +420,8 @@ CommandRunner::Result CommandRunner::Slide(const Args& a) {
   if (!slider) return Fail("slide: " + Quoted(a.words[0]) + " is not a slider");
   const std::string range = engine::FloatText(slider->MinValue()) + " to " + engine::FloatText(slider->MaxValue());
   float v = 0;
-  if (!ParseFloat(a.words[1], v)) return Fail("slide: " + Quoted(a.words[1]) + " is not a number from " + range);
+  if (!ParseFloat(a.words[1], v))
+    return Fail("slide: " + Quoted(a.words[1]) + " is not a number (" + Shown(a.words[0]) + " takes " + range + ")");
   slider->SetValue(v);
   if (v < slider->MinValue() || v > slider->MaxValue())
     Warn("slide: " + Shown(a.words[1]) + " is outside " + Shown(a.words[0]) + "'s range " + range + "; taken as " +
@@ -474,7 +475,7 @@ CommandRunner::Result CommandRunner::Axis(const Args& a) {
   const bool ranged = AxisRange(name, low, high);
   const std::string range = ranged ? engine::FloatText(low) + " to " + engine::FloatText(high) : kFloatRange;
   float v = 0;
-  if (!ParseFloat(text, v)) return Fail("axis: " + Quoted(text) + " is not a number from " + range);
+  if (!ParseFloat(text, v)) return Fail("axis: " + Quoted(text) + " is not a number (" + name + " takes " + range + ")");
   const float held = std::clamp(v, low, high);
   if (held != v)
     Warn("axis: " + Shown(text) + " is outside " + name + "'s range " + range + "; taken as " + engine::FloatText(held));

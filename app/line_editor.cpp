@@ -1,11 +1,18 @@
 #include "app/line_editor.hpp"
 
-// libedit's readline interface wants stdio declared first.
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+// libedit's readline interface wants stdio declared first.
 #include <editline/readline.h>
+
+#include "app/interrupt.hpp"
 
 namespace app {
 namespace {
@@ -35,12 +42,51 @@ char** Complete(const char* text, int start, int) {
 
 constexpr int kHistoryLines = 1000;
 
+// One byte of the terminal, or EOF once Ctrl-C has come. Waiting in short polls closes the gap
+// between the flag's last look and a read that would block: a Ctrl-C typed as the prompt is being
+// drawn still ends the session.
+int ReadByte(int fd) {
+  for (;;) {
+    if (InterruptRequested()) return EOF;
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, 100);
+    if (ready < 0 && errno != EINTR) return EOF;
+    if (ready <= 0) continue;
+    unsigned char byte = 0;
+    const ssize_t n = read(fd, &byte, 1);
+    if (n == 1) return byte;
+    if (n == 0 || errno != EINTR) return EOF;
+  }
+}
+
+// libedit takes what this returns as one character: a UTF-8 sequence is read whole and given as
+// its code point, so "type Nome João" reaches the game as typed.
+int ReadCharacter(FILE* in) {
+  const int fd = fileno(in);
+  const int lead = ReadByte(fd);
+  if (lead == EOF || lead < 0xC0) return lead;
+  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  int code = lead & (0x3F >> more);
+  for (int i = 0; i < more; ++i) {
+    const int next = ReadByte(fd);
+    if (next == EOF) return EOF;
+    code = (code << 6) | (next & 0x3F);
+  }
+  return code;
+}
+
 }  // namespace
 
 LineEditor::LineEditor(std::string prompt, std::filesystem::path historyFile, Completer complete)
     : prompt_(std::move(prompt)), historyFile_(std::move(historyFile)), completer_(std::move(complete)) {
   completer = &completer_;
+  // The terminal's character set, so that libedit shows and edits what is typed beyond ASCII. Only
+  // the character type: numbers keep their dot.
+  // With no locale set, UTF-8 is still the likely terminal.
+  const char* ctype = std::setlocale(LC_CTYPE, "");
+  if (!ctype || std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   rl_readline_name = "carro";
+  rl_getc_function = ReadCharacter;
   rl_attempted_completion_function = Complete;
   // Words are split at spaces only: labels hold dots.
   rl_basic_word_break_characters = " \t";

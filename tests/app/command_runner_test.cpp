@@ -150,7 +150,7 @@ TEST_F(CommandRunnerTest, EveryBadLineNamesItsLineAndEndsWithStatusOne) {
       {"tap Nada.Fazer\n", "carro: line 1: tap: no active widget is bound to Nada.Fazer\n"},
       {"tap BntEntrar 3\n", "carro: line 1: tap: 'BntEntrar' takes no argument\n"},
       {"slide BntEntrar 1\n", "carro: line 1: slide: 'BntEntrar' is not a slider\n"},
-      {"slide Mala lots\n", "carro: line 1: slide: 'lots' is not a number from 0 to 1\n"},
+      {"slide Mala lots\n", "carro: line 1: slide: 'lots' is not a number (Mala takes 0 to 1)\n"},
       {"toggle Neon maybe\n", "carro: line 1: toggle: say on or off, not 'maybe'\n"},
       {"type Nome\n", "carro: line 1: missing argument: usage: type TARGET TEXT\n"},
       {"axis Lateral 1\n", "carro: line 1: axis: no input axis named 'Lateral'\n"},

@@ -1,11 +1,16 @@
-// The program's state on the play map: the camera the player looks through.
+// The program's state on the play map: the camera the player looks through, and `state KEY...` and
+// `state --json` along a scripted drive, read back as another program would read them.
 #include "app/game_state.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/command_runner.hpp"
 #include "content/content.hpp"
 #include "content/mapa_novo.hpp"
 #include "engine/core/world.hpp"
@@ -15,6 +20,9 @@
 
 namespace app {
 namespace {
+
+// Ordered: the test reads the keys in the order the program wrote them.
+using Json = nlohmann::ordered_json;
 
 std::string Valor(engine::World& world, const std::string& chave) {
   for (const auto& [k, v] : GameState(world))
@@ -52,6 +60,105 @@ TEST(GameStateTest, CameraShowsWhereTheSeenCameraIsAndWhichWayItFaces) {
 
   platform::CarCamera::onViewChanged = nullptr;
   platform::CarCamera::isTopCamera = false;
+}
+
+class GameStateDriveTest : public ::testing::Test {
+ protected:
+  GameStateDriveTest() {
+    content::RegisterAll(world);
+    world.LoadScene(content::kMapaNovo);
+    world.Step(0.0f);
+  }
+  ~GameStateDriveTest() override {
+    platform::CarCamera::onViewChanged = nullptr;
+    platform::CarCamera::isTopCamera = false;
+  }
+
+  // Runs the lines and gives what they printed.
+  std::string Run(const std::string& lines) {
+    std::ostringstream out;
+    std::istringstream in(lines);
+    CommandRunner runner(world, 60.0f, out, err);
+    EXPECT_EQ(runner.RunAll(in, false, false), 0) << err.str();
+    return out.str();
+  }
+  Json StateJson() { return Json::parse(Run("state --json\n")); }
+
+  // Walk to the driver's door, get in and wait for the door sequence, as dirigir.carro does.
+  void GetIn() {
+    Run("wait 3.5\naxis Vertical 1\nwait 0.5\naxis Vertical 0\nwait 0.5\naxis Horizontal 1\nwait 0.5\n"
+        "axis Horizontal 0\nwait 0.5\ntap GameController.EntrarCarro\nwait 4\n");
+  }
+
+  engine::World world;
+  std::ostringstream err;
+};
+
+TEST_F(GameStateDriveTest, JsonHoldsEveryKeyInOrderWithTheTextsValues) {
+  const Json state = StateJson();
+  std::vector<std::string> keys;
+  for (const auto& item : state.items()) keys.push_back(item.key());
+  const std::vector<std::string_view>& expected = GameStateKeys();
+  EXPECT_EQ(keys, std::vector<std::string>(expected.begin(), expected.end()));
+
+  // The same moment as text: numbers agree to the printed decimals, "none" is null.
+  std::istringstream text(Run("state\n"));
+  for (std::string line; std::getline(text, line);) {
+    const std::string key = line.substr(0, line.find('='));
+    const std::string value = line.substr(line.find('=') + 1);
+    SCOPED_TRACE(line);
+    const Json& j = state.at(key);
+    if (value == "none") {
+      EXPECT_TRUE(j.is_null());
+    } else if (j.is_number()) {
+      EXPECT_NEAR(j.get<double>(), std::stod(value), 0.0005);
+    } else if (j.is_string()) {
+      EXPECT_EQ(j.get<std::string>(), value);
+    }
+  }
+  EXPECT_EQ(state["scene"], "MapaNovo");
+  EXPECT_EQ(state["player"].size(), 3u);
+  EXPECT_EQ(state["doors"], Json::array({false, false, false, false}));
+  EXPECT_EQ(state["windows"].size(), 4u);
+  EXPECT_EQ(state["in_car"], false);
+  EXPECT_EQ(state["gear"], "N");
+  EXPECT_TRUE(state["menu_car_name"].is_null());
+  EXPECT_EQ(state["dancing"], false);
+}
+
+TEST_F(GameStateDriveTest, KeysAskedForComeAloneInTheOrderAsked) {
+  EXPECT_EQ(Run("state in_car scene\n"), "in_car=0\nscene=MapaNovo\n");
+  EXPECT_EQ(Json::parse(Run("state --json scene in_car\n")), Json::parse(R"({"scene":"MapaNovo","in_car":false})"));
+}
+
+TEST_F(GameStateDriveTest, ADriveShowsGearRpmSignedSpeedHeadingAndDoors) {
+  GetIn();
+  Json state = StateJson();
+  ASSERT_EQ(state["in_car"], true) << err.str();
+  EXPECT_EQ(state["engine"], "on");
+
+  Run("axis Vertical 0.5\nwait 5\n");
+  state = StateJson();
+  EXPECT_GT(state["speed"].get<double>(), 5.0);
+  EXPECT_GT(state["rpm"].get<double>(), 800.0);
+  const std::string gear = state["gear"];
+  EXPECT_TRUE(gear >= "1" && gear <= "6") << gear;
+  const double heading = state["heading"];
+  EXPECT_GE(heading, 0.0);
+  EXPECT_LT(heading, 360.0);
+
+  // Braking to a stop and holding the brake puts the gearbox in reverse and backs the car off.
+  Run("axis Vertical -1\nwait 8\n");
+  state = StateJson();
+  EXPECT_EQ(state["gear"], "R");
+  EXPECT_LT(state["speed"].get<double>(), 0.0);
+
+  Run("axis Vertical 0\nwait 3\ntap Carro.AbrirFecharPortas 2\ntap Carro.AbrirCapoCarro\nslide Carro.AbrirPortaMala 1\n");
+  state = StateJson();
+  EXPECT_EQ(state["doors"], Json::array({false, true, false, false}));
+  EXPECT_EQ(state["hood"], true);
+  EXPECT_EQ(state["trunk"], 1.0);
+  EXPECT_EQ(Run("state doors hood trunk\n"), "doors=0,1,0,0\nhood=1\ntrunk=1.000\n");
 }
 
 }  // namespace

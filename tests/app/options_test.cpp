@@ -1,0 +1,137 @@
+// Bad options and bad values as the program answers them: the exact message and the exit status.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "program_runner.hpp"
+
+namespace app {
+namespace {
+
+using testing::ProgramOptions;
+using testing::RunProgram;
+
+struct TempFolder {
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "carro-options-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
+};
+
+struct BadRun {
+  const char* name;
+  std::vector<std::string> args;  // "@" stands for the test's temporary folder
+  const char* script;             // standard input; "" for none
+  int status;
+  const char* firstErrorLine;  // the first line on standard error
+};
+
+void PrintTo(const BadRun& c, std::ostream* out) { *out << c.name; }
+
+class BadOptionTest : public ::testing::TestWithParam<BadRun> {};
+
+TEST_P(BadOptionTest, SaysWhatIsWrongAndEndsWithItsStatus) {
+  const BadRun& c = GetParam();
+  const TempFolder folder;
+  std::vector<std::string> args;
+  for (const std::string& a : c.args) args.push_back(a == "@" ? folder.path.string() : a);
+  ProgramOptions options;
+  options.stdinText = c.script;
+  const testing::ProgramRun run = RunProgram(args, options);
+  std::string expected = c.firstErrorLine;
+  if (const std::size_t at = expected.find("'@'"); at != std::string::npos)
+    expected.replace(at, 3, "'" + folder.path.string() + "'");
+  EXPECT_EQ(run.status, c.status) << run.err;
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n')), expected) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BadOptionTest,
+    ::testing::Values(
+        BadRun{"prefs_in_a_missing_folder", {"--prefs", "/nonexistent-carro/prefs.db"}, "", 2,
+               "carro: --prefs: the folder '/nonexistent-carro' does not exist"},
+        BadRun{"prefs_empty", {"--prefs", ""}, "", 2, "carro: --prefs needs a file name"},
+        BadRun{"unknown_scene_lists_the_scenes", {"--memory-store", "--scene", "Garagem"}, "", 2,
+               "carro: no scene named 'Garagem'; the scenes are MapaNovo, Menu, TesteCarro"},
+        BadRun{"seed_past_64_bits", {"--memory-store", "--seed", "18446744073709551616"}, "", 2,
+               "carro: --seed takes a whole number from 0 to 18446744073709551615"},
+        BadRun{"seed_negative", {"--memory-store", "--seed", "-1"}, "", 2,
+               "carro: --seed takes a whole number from 0 to 18446744073709551615"},
+        BadRun{"fps_past_long", {"--memory-store", "--fps", "99999999999999999999"}, "", 2,
+               "carro: --fps takes a whole number from 1 to 1000"},
+        BadRun{"script_is_a_folder", {"--memory-store", "--script", "@"}, "", 2, "carro: --script: '@' is a folder, not a script"},
+        BadRun{"unknown_option_escaped", {"--\x1b]0;x\x07"}, "", 2, "carro: unknown option '--\\x1b]0;x\\x07'"},
+        BadRun{"axis_past_the_float_range", {"--memory-store", "--scene", "MapaNovo"}, "axis Vertical 1e39\n", 1,
+               "carro: line 1: axis: '1e39' is not a number (Vertical takes -1 to 1)"},
+        BadRun{"mouse_axis_past_the_float_range", {"--memory-store", "--scene", "MapaNovo"}, "axis Mouse X -1e39\n", 1,
+               "carro: line 1: axis: '-1e39' is not a number (Mouse X takes -3.4e38 to 3.4e38)"},
+        BadRun{"axis_clamped_with_a_warning", {"--memory-store", "--scene", "MapaNovo"}, "axis Horizontal -7\n", 0,
+               "carro: line 1: warning: axis: -7 is outside Horizontal's range -1 to 1; taken as -1"},
+        BadRun{"frames_names_its_cap", {"--memory-store", "--fps", "30"}, "frames 2592001\n", 1,
+               "carro: line 1: frames: '2592001' is not a whole number of frames from 0 to 2592000"},
+        BadRun{"control_bytes_escaped", {"--memory-store"}, "tap \x1b]0;x\x07\n", 1,
+               "carro: line 1: tap: no widget or binding named '\\x1b]0;x\\x07'"},
+        BadRun{"c1_control_escaped", {"--memory-store"}, "fly\xc2\x9b" "31m\n", 1,
+               "carro: line 1: unknown command 'fly\\x9b31m' (help lists the commands)"},
+        BadRun{"long_token_cut", {"--memory-store"}, "tap aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n", 1,
+               "carro: line 1: tap: no widget or binding named "
+               "'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'"}),
+    [](const ::testing::TestParamInfo<BadRun>& c) { return std::string(c.param.name); });
+
+ProgramOptions Input(std::string text) {
+  ProgramOptions options;
+  options.stdinText = std::move(text);
+  return options;
+}
+
+TEST(QuietTest, QuietHidesWarningsButNotErrors) {
+  const testing::ProgramRun run =
+      RunProgram({"--memory-store", "--scene", "MapaNovo", "--quiet"}, Input("axis Horizontal -7\nfly\n"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "carro: line 2: unknown command 'fly' (help lists the commands)\n");
+}
+
+TEST(QuietTest, ADamagedStoreMovedAsideIsToldEvenWhenQuiet) {
+  const TempFolder folder;
+  const std::filesystem::path store = folder.path / "prefs.db";
+  std::ofstream(store) << "not a store at all";
+  const testing::ProgramRun run = RunProgram({"--prefs", store.string(), "--quiet"}, Input("quit\n"));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.err.find("cannot be read"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("moved it aside"), std::string::npos) << run.err;
+}
+
+TEST(QuietTest, SavesRefusedByAFullDiskEndWithStatusOneAndTheirCount) {
+  const TempFolder folder;
+  const std::string store = (folder.path / "prefs.db").string();
+  // Make the store first, with room to spare.
+  ASSERT_EQ(RunProgram({"--prefs", store, "--quiet"}, Input("quit\n")).status, 0);
+  ProgramOptions full;
+  full.stdinText =
+      "wait 3.5\ntap LojaDeRoupa.EntrarLojaRoupa\ntap LojaDeRoupa.EscolherEstiloSkin 2\n"
+      "tap LojaDeRoupa.EscolherRoupaPersonagem 4\n";
+  // Smaller than one written page with its header: every write to the store fails.
+  full.fileSizeLimit = 1200;
+  const testing::ProgramRun run = RunProgram({"--prefs", store, "--quiet", "--scene", "MapaNovo"}, full);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("could not save key"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(" failed: the preferences store did not keep "), std::string::npos) << run.err;
+}
+
+TEST(HelpOptionTest, ListsTheOptionsAndTheCommands) {
+  const testing::ProgramRun run = RunProgram({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("--memory-store"), std::string::npos);
+  EXPECT_NE(run.out.find("  wait SECONDS"), std::string::npos);
+  EXPECT_NE(run.out.find("  state [--json] [KEY...]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,5 +1,7 @@
 #include "program_runner.hpp"
 
+#include <termios.h>
+
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -106,6 +108,15 @@ TerminalSession::~TerminalSession() {
 }
 
 void TerminalSession::Type(std::string_view keys) {
+  // The terminal's settings are shared by both ends, so the master sees the editor's raw mode.
+  const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
+  termios mode{};
+  while (Clock::now() < end && tcgetattr(fd_, &mode) == 0 && (mode.c_lflag & ICANON))
+    ReadAvailable(std::chrono::milliseconds(10));
+  TypeNow(keys);
+}
+
+void TerminalSession::TypeNow(std::string_view keys) {
   if (write(fd_, keys.data(), keys.size()) < 0) {
   }
 }

@@ -33,7 +33,11 @@ class TerminalSession {
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
+  // Types once the line editor is reading (the terminal out of line mode), so keys typed ahead
+  // are not lost to the switch between the editor's mode and the one that runs a command.
   void Type(std::string_view keys);
+  // Types at once, for keys meant for a command under way (Ctrl-C during a wait).
+  void TypeNow(std::string_view keys);
   // True once `text` shows after what earlier waits found; the search then goes on after it.
   bool WaitFor(std::string_view text, std::chrono::milliseconds limit = std::chrono::seconds(10));
   // Reads until the program ends; its status, or -1 when it did not end in time.

@@ -26,7 +26,7 @@ constexpr const char* kUp = "\x1b[A";
 struct Step {
   const char* keys;
   const char* shows;  // what must appear after the step's keys; "" for nothing in particular
-  int pauseBeforeMs = 0;
+  bool atOnce = false;  // keys for the command under way, not for the prompt
 };
 
 struct PromptCase {
@@ -46,8 +46,10 @@ TEST_P(PromptSessionTest, TypedKeysShowWhatTheyShould) {
   ASSERT_TRUE(session.WaitFor("carro> ")) << session.Output();
   for (const Step& step : c.steps) {
     SCOPED_TRACE(step.keys);
-    if (step.pauseBeforeMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(step.pauseBeforeMs));
-    session.Type(step.keys);
+    if (step.atOnce)
+      session.TypeNow(step.keys);
+    else
+      session.Type(step.keys);
     if (*step.shows) {
       ASSERT_TRUE(session.WaitFor(step.shows)) << session.Output();
     }
@@ -88,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {kCtrlD, ""}},
                    0},
         PromptCase{"ctrl_c_stops_a_long_wait_and_the_session_goes_on",
-                   {{"wait 80000\r", ""},
-                    {kCtrlC, "wait: interrupted at frame", 500},
+                   // The progress line shows the wait is under way, however slow the machine.
+                   {{"wait 80000\r", "s of 80000.0 s of game time"},
+                    {kCtrlC, "wait: interrupted at frame", true},
                     {"state scene\r", "scene=MapaNovo"},
                     {kCtrlD, ""}},
                    0},

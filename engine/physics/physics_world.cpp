@@ -587,6 +587,65 @@ struct PhysicsWorld::Impl {
 
 namespace {
 
+// Bullet's ray-versus-convex test is iterative: on a box hundreds of metres across (a road) it
+// misses now and then, or lands centimetres off, far from the box's centre, which wheels standing
+// on the road cannot take. Boxes are hit exactly instead, in their own frame.
+
+// The box child of a body's compound shape, or null.
+const btBoxShape* BoxChild(const btCollisionObject* o, int child) {
+  const btCollisionShape* s = o->getCollisionShape();
+  if (s && s->isCompound()) {
+    const auto* compound = static_cast<const btCompoundShape*>(s);
+    if (child < 0 || child >= compound->getNumChildShapes()) return nullptr;
+    s = compound->getChildShape(child);
+  }
+  return s && s->getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(s) : nullptr;
+}
+
+// The segment from `from` to `to` against a box of half extents `h` about the origin, in the box's
+// frame: the fraction where it enters and that face's normal. A segment that starts inside or
+// misses finds nothing, as Bullet's test does for a ray from inside a convex shape.
+bool RayBox(const btVector3& from, const btVector3& to, const btVector3& h, btScalar& fraction, btVector3& normal) {
+  const btVector3 d = to - from;
+  btScalar enter = -BT_LARGE_FLOAT, leave = 1;
+  int axis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (btFabs(d[i]) < SIMD_EPSILON) {
+      if (from[i] < -h[i] || from[i] > h[i]) return false;
+      continue;
+    }
+    btScalar t0 = (-h[i] - from[i]) / d[i], t1 = (h[i] - from[i]) / d[i];
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      axis = i;
+    }
+    leave = std::min(leave, t1);
+  }
+  if (axis < 0 || enter < 0 || enter > leave) return false;
+  fraction = enter;
+  normal = btVector3(0, 0, 0);
+  normal[axis] = d[axis] > 0 ? -1 : 1;
+  return true;
+}
+
+// The bodies whose bounds the segment crosses.
+struct RayCandidates final : btBroadphaseRayCallback {
+  std::vector<const btCollisionObject*> objects;
+  RayCandidates(const btVector3& from, const btVector3& to) {
+    const btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+};
+
 struct RayCallback final : btCollisionWorld::RayResultCallback {
   int mask;
   bool triggers;
@@ -594,12 +653,14 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
   const Rigidbody* ignoreBody;
   Collider* collider = nullptr;
   btVector3 normal;
+  // Boxes are tested apart (RayBox); Bullet's own results for them are dropped.
+  bool exactBoxes = false;
   RayCallback(int m, bool t, const Collider* i, const Rigidbody* ib) : mask(m), triggers(t), ignore(i), ignoreBody(ib) {
-    // The default ray-versus-convex test is approximate: on a box hundreds of metres across (a
-    // road) it misses or lands centimetres off, which wheels standing on the road cannot take.
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    if (!exactBoxes && BoxChild(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0))
+      return m_closestHitFraction;
     Collider* c = ColliderOf(r.m_collisionObject, r.m_localShapeInfo);
     if (!Accept(c, mask, triggers) || c == ignore || r.m_hitFraction >= m_closestHitFraction ||
         (ignoreBody && c->AttachedRigidbody() == ignoreBody))
@@ -743,6 +804,28 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   RayCallback cb(layerMask, hitTriggers, ignore, ignoreBody);
   impl_->world.rayTest(from, to, cb);
+  RayCandidates candidates(from, to);
+  impl_->broadphase.rayTest(from, to, candidates);
+  cb.exactBoxes = true;
+  for (const btCollisionObject* o : candidates.objects) {
+    const btCollisionShape* s = o->getCollisionShape();
+    const auto* compound = s && s->isCompound() ? static_cast<const btCompoundShape*>(s) : nullptr;
+    const int children = compound ? compound->getNumChildShapes() : 1;
+    for (int i = 0; i < children; ++i) {
+      const btBoxShape* box = BoxChild(o, i);
+      if (!box) continue;
+      const btTransform frame = compound ? o->getWorldTransform() * compound->getChildTransform(i) : o->getWorldTransform();
+      const btTransform local = frame.inverse();
+      btScalar fraction = 0;
+      btVector3 normal;
+      if (!RayBox(local * from, local * to, box->getHalfExtentsWithMargin(), fraction, normal)) continue;
+      btCollisionWorld::LocalShapeInfo info;
+      info.m_shapePart = -1;
+      info.m_triangleIndex = i;
+      btCollisionWorld::LocalRayResult result(o, &info, frame.getBasis() * normal, fraction);
+      cb.addSingleResult(result, true);
+    }
+  }
   if (!cb.collider) return false;
   hit.distance = static_cast<float>(cb.m_closestHitFraction) * length;
   hit.point = origin + dir * hit.distance;

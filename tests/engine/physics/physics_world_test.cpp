@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <algorithm>
 #include <cstring>
@@ -248,6 +249,65 @@ TEST(PhysicsWorldTest, RaycastFollowsLayerMasksAndSkipsTriggers) {
     EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
     EXPECT_NEAR(hit.point.z, c.distance, 1e-3f);
     EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
+  }
+}
+
+// A wheel's ray on a road hundreds of metres across, far from the road's centre, and on boxes
+// that are turned or share their body with other colliders: every ray lands on the face.
+TEST(PhysicsWorldTest, RaycastLandsExactlyOnLargeAndTurnedBoxes) {
+  World world;
+  BoxCollider* road = MakeBox(world, "Estrada", {0, -0.5f, 0}, {400, 1, 4000});
+  GameObject* ramp = world.CreateGameObject("Rampa");
+  ramp->transform().SetPositionAndRotation({-300, 0, 0}, Quaternion::AngleAxis(45, Vector3::Forward()));
+  ramp->AddComponent<BoxCollider>()->size = {2, 2, 2};
+  // A body of two boxes: the ray meets the second.
+  GameObject* cart = world.CreateGameObject("Carrinho");
+  cart->transform().SetPosition({150, 20, 0});
+  cart->AddComponent<BoxCollider>()->size = {1, 1, 1};
+  GameObject* deck = world.CreateGameObject("Plataforma");
+  deck->transform().SetParent(&cart->transform(), false);
+  deck->transform().localPosition = {0, -2, 0};
+  deck->AddComponent<BoxCollider>()->size = {4, 0.5f, 4};
+  cart->AddComponent<Rigidbody>()->useGravity = false;
+  struct Case {
+    const char* name;
+    Vector3 from, direction;
+    const char* expected;  // null: no hit
+    float distance;
+    Vector3 normal;
+  };
+  const std::vector<Case> cases = {
+      {"road centre", {0, 0.45f, 0}, {0, -1, 0}, "Estrada", 0.45f, {0, 1, 0}},
+      {"road 300 m out", {0.81f, 0.45f, 302.3f}, {0, -1, 0}, "Estrada", 0.45f, {0, 1, 0}},
+      {"road near its far end", {-190.37f, 0.45f, -1987.9f}, {0, -1, 0}, "Estrada", 0.45f, {0, 1, 0}},
+      {"road side, sideways", {205, -0.5f, 700}, {-1, 0, 0}, "Estrada", 5, {1, 0, 0}},
+      {"past the road's side", {201, 0.45f, 0}, {0, -1, 0}, nullptr, 0, {}},
+      {"turned box, on its edge", {-300, 5, 0}, {0, -1, 0}, "Rampa", 5 - std::sqrt(2.0f), {0.7071f, 0.7071f, 0}},
+      {"second box of a body", {150, 19, 0}, {0, -1, 0}, "Plataforma", 0.75f, {0, 1, 0}},
+      {"from inside the road", {0, -0.5f, 0}, {0, -1, 0}, nullptr, 0, {}},
+  };
+  world.Step(kStep);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RaycastHit hit;
+    const bool got = Physics::Raycast(c.from, c.direction, 10, hit);
+    ASSERT_EQ(got, c.expected != nullptr);
+    if (!got) continue;
+    EXPECT_EQ(hit.collider->gameObject().name, c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    // Either face of the edge the ray meets.
+    if (c.normal.x > 0 && c.normal.y > 0)
+      EXPECT_GT(Vector3::Dot(hit.normal, Vector3::Up()), 0.7f);
+    else
+      EXPECT_NEAR((hit.normal - c.normal).Magnitude(), 0, 1e-4f);
+  }
+  // Along a whole wheel's track across the road, not one ray misses.
+  for (int i = 0; i < 2000; ++i) {
+    const Vector3 from(0.8f + 0.013f * static_cast<float>(i % 50), 0.45f, 1.37f * static_cast<float>(i) - 1300);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(from, Vector3::Down(), 0.54f, hit)) << "z = " << from.z;
+    ASSERT_NEAR(hit.distance, 0.45f, 1e-3f) << "z = " << from.z;
+    ASSERT_EQ(hit.collider, road);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "platform/vehicle/touch_controls.hpp"
 #include "platform/vehicle/vehicle_scene_manager.hpp"
@@ -13,8 +14,12 @@
 namespace platform {
 namespace {
 
-// Below this forward speed (m/s) a pull back on the stick selects reverse instead of braking.
-constexpr float kReverseSpeed = 1.0f;
+// Below this speed along the ground (m/s) a car on its wheels stands still: the pedal against the
+// gear may select the other one.
+constexpr float kStillSpeed = 0.05f;
+// Below this speed along the ground (m/s), with the throttle off, the controller holds the car in
+// place of the wheels' brakes, whose force fades there (the wheel's own brake slip speed).
+constexpr float kCrawlSpeed = 0.5f;
 
 }  // namespace
 
@@ -42,35 +47,91 @@ void CarController::KillEngine() {
   engineRPM = 0;
 }
 
+CarController::Contact CarController::GroundContact() const {
+  Contact c;
+  for (const engine::Ref<WheelCollider>* slot :
+       {&frontLeftWheelCollider, &frontRightWheelCollider, &rearLeftWheelCollider, &rearRightWheelCollider}) {
+    const WheelCollider* w = slot->Get();
+    engine::WheelHit hit;
+    if (!w || !w->wheel.GetGroundHit(hit)) continue;
+    ++c.wheels;
+    c.grip += std::max(w->wheel.friction, 0.0f) * hit.force;
+    c.normal += hit.normal;
+  }
+  if (c.wheels > 0) c.normal = c.normal.Normalized();
+  return c;
+}
+
+void CarController::Pedal(float vertical, bool still, float& throttle, float& brake) {
+  const float along = vertical * static_cast<float>(direction);  // > 0 drives on in the gear, < 0 opposes it
+  if (along >= 0) {
+    opposing_ = false;
+    stillOpposed_ = 0;
+    throttle = along;
+    return;
+  }
+  if (!opposing_) {
+    opposing_ = true;
+    opposedStill_ = still;
+    stillOpposed_ = 0;
+  }
+  stillOpposed_ = still ? stillOpposed_ + engine::Time::FixedDeltaTime() : 0.0f;
+  // Half a step of slack, so a delay that is a whole number of steps is not missed by rounding.
+  const bool waited = stillOpposed_ >= reverseDelay - 0.5f * engine::Time::FixedDeltaTime();
+  if (still && (opposedStill_ || waited)) {
+    direction = -direction;
+    opposing_ = false;
+    stillOpposed_ = 0;
+    throttle = -along;
+    return;
+  }
+  brake = -along;
+}
+
+bool CarController::HoldAtRest(engine::Rigidbody& body, const Contact& contact) {
+  const float dt = engine::Time::FixedDeltaTime();
+  if (contact.wheels == 0 || !(dt > 0)) return false;
+  WheelCollider* wheels[] = {frontLeftWheelCollider.Get(), frontRightWheelCollider.Get(), rearLeftWheelCollider.Get(),
+                             rearRightWheelCollider.Get()};
+  // Engine braking slows the car but holds none on a slope: its clutch is open at a standstill.
+  const engine::Vector3 g = body.useGravity ? engine::PhysicsWorld::Current().gravity : engine::Vector3();
+  const engine::Vector3 downhill = engine::Vector3::ProjectOnPlane(g, contact.normal) * body.mass;
+  if (downhill.Magnitude() > std::min(standingBrakeForce_, contact.grip)) return false;  // too steep: it rolls
+  const float capacity = std::min(brakeForce_, contact.grip);
+  // The force that leaves the car still at the end of the step: its sliding stopped, the pull
+  // down the slope met; a car still sliding faster than that allows is slowed by what they hold.
+  const engine::Vector3 sliding = engine::Vector3::ProjectOnPlane(body.Velocity(), contact.normal) * (body.mass / dt);
+  engine::Vector3 hold = (downhill + sliding) * -1.0f;
+  const bool stops = hold.Magnitude() <= capacity;
+  if (!stops) hold = hold * (capacity / hold.Magnitude());
+  body.AddForce(hold);
+  // The hold stands in for the wheels' brakes at a crawl, where theirs fade and would let it creep.
+  for (WheelCollider* w : wheels)
+    if (w) w->wheel.brakeTorque = 0;
+  return stops;
+}
+
 void CarController::FixedUpdate() {
   engine::Rigidbody* body = gameObject().GetComponent<engine::Rigidbody>();
   if (!body) return;
   const engine::Vector3 v = body->Velocity();
-  speed = v.Magnitude() * 3.6f;
+  const Contact contact = GroundContact();
+  const float planarSpeed = contact.wheels > 0 ? engine::Vector3::ProjectOnPlane(v, contact.normal).Magnitude() : 0.0f;
+  const bool still = contact.wheels > 0 && planarSpeed < kStillSpeed;
+  const bool driven = canControl && engineRunning;
   float throttle = 0, brake = 0, steer = 0;
-  if (canControl && engineRunning) {
+  if (driven) {
     // The stick and the touch panel add up; together they reach no further than either.
     const TouchDriveInput& touch = TouchDriveInput::Current();
     const float vertical =
         engine::Mathf::Clamp(engine::Input::GetAxis("Vertical") + touch.Vertical(), -1.0f, 1.0f);
     steer = engine::Mathf::Clamp(engine::Input::GetAxis("Horizontal") + touch.Horizontal(), -1.0f, 1.0f);
-    const float forwardSpeed = engine::Vector3::Dot(v, transform().Forward());
-    if (vertical > 0) {
-      // Forward while rolling back brakes first.
-      if (direction < 0 && forwardSpeed < -kReverseSpeed)
-        brake = vertical;
-      else {
-        direction = 1;
-        throttle = vertical;
-      }
-    } else if (vertical < 0) {
-      if (direction > 0 && forwardSpeed > kReverseSpeed)
-        brake = -vertical;
-      else {
-        direction = -1;
-        throttle = -vertical;
-      }
-    }
+    Pedal(vertical, still, throttle, brake);
+  } else {
+    opposing_ = false;
+    stillOpposed_ = 0;
+    // Left alone, the car stands on its parking brake.
+    if (!canControl) brake = 1;
   }
   if (fuelTank <= 0) {
     fuelTank = 0;
@@ -78,12 +139,14 @@ void CarController::FixedUpdate() {
   }
   throttleInput = throttle;
   fuelTank = std::max(0.0f, fuelTank - fuelConsumption * throttle * engine::Time::FixedDeltaTime());
+  Drive(throttle, brake, steer, driven && throttle <= 0);
+  const bool held = throttle <= 0 && contact.wheels > 0 && planarSpeed < kCrawlSpeed && HoldAtRest(*body, contact);
+  speed = held ? 0.0f : v.Magnitude() * 3.6f;
   // Air drag, against the motion.
-  body->AddForce(v * (-airDragCoefficient * v.Magnitude()));
-  Drive(throttle, brake, steer);
+  if (!held) body->AddForce(v * (-airDragCoefficient * v.Magnitude()));
 }
 
-void CarController::Drive(float throttle, float brake, float steer) {
+void CarController::Drive(float throttle, float brake, float steer, bool engineBrake) {
   WheelCollider* fl = frontLeftWheelCollider.Get();
   WheelCollider* fr = frontRightWheelCollider.Get();
   WheelCollider* rl = rearLeftWheelCollider.Get();
@@ -126,13 +189,24 @@ void CarController::Drive(float throttle, float brake, float steer) {
   float torque = 0;
   if (throttle > 0 && wheelRpm * ratio() < maxEngineRPM)
     torque = throttle * maxEngineTorque * ratio() * drivetrainEfficiency * static_cast<float>(direction);
+  brakeForce_ = standingBrakeForce_ = 0;
   for (int i = 0; i < 4; ++i) {
     WheelCollider* w = wheels[i];
     if (!w) continue;
     const float share = i < 2 ? front : rear;
     // Two wheels on an axle split its share.
     w->wheel.motorTorque = torque * share * 0.5f;
-    w->wheel.brakeTorque = brake * brakeTorque;
+    // Rolling resistance on every wheel and engine braking through the driven ones act as brakes:
+    // they fade as the wheel stops and never push it back.
+    engine::WheelHit hit;
+    const float rolling = w->wheel.GetGroundHit(hit) ? rollingResistance * hit.force * w->wheel.radius : 0.0f;
+    const float engineDrag = engineBrake ? engineBrakeTorque * ratio() * share * 0.5f : 0.0f;
+    w->wheel.brakeTorque = brake * brakeTorque + rolling + engineDrag;
+    if (w->wheel.IsGrounded()) {
+      const float r = std::max(w->wheel.radius, 1e-3f);
+      brakeForce_ += w->wheel.brakeTorque / r;
+      standingBrakeForce_ += (brake * brakeTorque + rolling) / r;
+    }
     w->wheel.steerAngle = i < 2 ? steer * maxSteerAngle : 0.0f;
   }
 }

@@ -3,8 +3,14 @@
 // the control flag, the four wheels, the drive type, the head lights, the speed and the fuel
 // tank, and the driving itself: a Rigidbody on the car's object carried by the four raycast
 // wheels, an engine with an automatic gearbox, throttle, brake and reverse from the "Vertical"
-// axis and steering from "Horizontal", each with what the touch panel holds added. An enabled controller is in the VehicleSceneManager's list
-// of vehicles.
+// axis and steering from "Horizontal", each with what the touch panel holds added. An enabled
+// controller is in the VehicleSceneManager's list of vehicles.
+//
+// Driven as an arcade car: let go, rolling resistance and engine braking slow it to rest; the
+// pedal against the gear brakes it to rest and holds it there, and selects the other gear only
+// once the car has stood still under it for reverseDelay, or at a fresh press while it stands.
+// A car standing still is held in place (by the brake, or by rolling resistance alone) and reads
+// a speed of exactly 0. A car nobody drives stands on its parking brake.
 
 #include <array>
 #include <vector>
@@ -39,7 +45,7 @@ class CarController : public engine::Component {
   engine::Color headlightsColor = engine::Color::White();
 
   // What the package reports of the car's motion and tank.
-  float speed = 0.0f;             // km/h, never negative: a car reversing reads its speed too
+  float speed = 0.0f;             // km/h, never negative (reversing reads its speed too); 0 held at rest
   float fuelTank = 0.0f;          // litres in the tank; empty, the engine gives no drive
   float fuelTankCapacity = 0.0f;  // litres the tank holds
   bool engineRunning = false;
@@ -65,6 +71,9 @@ class CarController : public engine::Component {
   float fuelConsumption = 0.01f;    // litres per second at full throttle
   float biasedFrontShare = 0.4f;    // share of the drive on the front axle for BIASED
   float airDragCoefficient = 0.4f;  // N per (m/s)^2
+  float rollingResistance = 0.015f;  // share of each wheel's load that holds back its rolling
+  float engineBrakeTorque = 20.0f;   // N*m at the crank against the wheels, throttle off in gear
+  float reverseDelay = 0.5f;         // s standing still under the pedal against the gear before it changes
 
   void StartEngine();
   void KillEngine();
@@ -78,7 +87,27 @@ class CarController : public engine::Component {
   void FixedUpdate() override;
 
  private:
-  void Drive(float throttle, float brake, float steer);
+  // The wheels' contact with the ground over the last step.
+  struct Contact {
+    int wheels = 0;          // grounded
+    float grip = 0;          // N, summed friction x load
+    engine::Vector3 normal;  // mean ground normal; zero when no wheel is grounded
+  };
+  Contact GroundContact() const;
+  // Reads the pedal; what it asks of the gear, throttle and brake.
+  void Pedal(float vertical, bool still, float& throttle, float& brake);
+  // At a crawl with the throttle off: stops the car within what the wheels' brakes hold, and takes
+  // their place; true when the car is still at the end of the step.
+  bool HoldAtRest(engine::Rigidbody& body, const Contact& contact);
+  void Drive(float throttle, float brake, float steer, bool engineBrake);
+
+  // What Drive set the grounded wheels' brakes to hold in this step (N at the tyres): all of it,
+  // and the part that holds a standing car (the brake and rolling resistance, not the engine).
+  float brakeForce_ = 0.0f;
+  float standingBrakeForce_ = 0.0f;
+  bool opposing_ = false;       // the pedal against the gear was held at the last step
+  bool opposedStill_ = false;   // ... and the car stood still when that press began
+  float stillOpposed_ = 0.0f;   // s the car has stood still under that pedal
 };
 
 }  // namespace platform

@@ -63,16 +63,16 @@ const std::vector<Exemplo>& Exemplos() {
         {"panels", "CanvasPlayer,GamePadPlayer"},
         // From the spawn point at z = -3, along +z, standing on the ground.
         {"player", "0.000,0.010,13.000"}}},
-      // On foot again beside the car, which stands about 130 m down the road from its spawn point.
+      // On foot again beside the car, which stands about 120 m down the road from its spawn point.
       {"dirigir.carro",
        {{"scene", "MapaNovo"},
         {"in_car", "0"},
         {"engine", "on"},
-        // Stopped by braking, which puts the gearbox in reverse: the last creep reads negative.
-        {"speed", "-0.005"},
-        {"gear", "R"},
-        {"car_pos", "135.111,0.216,-0.001"},
-        {"player", "135.309,0.010,1.399"},
+        // Stopped by braking and letting go: at rest in a forward gear, reading exactly 0.
+        {"speed", "0.000"},
+        {"gear", "1"},
+        {"car_pos", "124.831,0.216,-0.009"},
+        {"player", "125.032,0.010,1.391"},
         {"panels", "CanvasPlayer,GamePadPlayer"}}},
       // From the menu, car 1 and its skin 1 opened and played: the map spawned them.
       {"desbloquear.carro",

@@ -94,21 +94,221 @@ TEST_F(CarDrivingTest, ReachesHundredInFiveToFifteenSecondsForEachDriveType) {
   }
 }
 
-TEST_F(CarDrivingTest, BrakesFromFiftyToAStopAndThenReverses) {
+// Seconds from the first step at `vertical` until the car reads exactly 0, or a negative number.
+float TimeToRest(engine::World& w, CarController& c, float vertical, float limit) {
+  for (float t = 0; t < limit; t += kStep) {
+    if (c.speed == 0) return t;
+    engine::Input::SetAxis("Vertical", vertical);
+    w.Step(kStep);
+  }
+  return -1;
+}
+
+float ForwardSpeed(const CarController& c) {
+  return engine::Vector3::Dot(c.gameObject().GetComponent<engine::Rigidbody>()->Velocity(), c.transform().Forward());
+}
+
+TEST_F(CarDrivingTest, CoastsFromFiftyToRestInTenToThirtySecondsForEachDriveType) {
+  for (CarController::WheelType type : {CarController::WheelType::FWD, CarController::WheelType::RWD,
+                                        CarController::WheelType::AWD, CarController::WheelType::BIASED}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    engine::World w;
+    CarController* c = MakeCar(w);
+    c->wheelTypeChoise = type;
+    for (int i = 0; i < 50; ++i) w.Step(kStep);
+    while (c->speed < 50) {
+      engine::Input::SetAxis("Vertical", 1);
+      w.Step(kStep);
+    }
+    const float t = TimeToRest(w, *c, 0, 60);
+    EXPECT_GE(t, 10.0f);
+    EXPECT_LE(t, 30.0f);
+    // At rest it stays there, reading 0, with nothing held.
+    const engine::Vector3 stop = c->transform().Position();
+    for (int i = 0; i < 150; ++i) {
+      engine::Input::SetAxis("Vertical", 0);
+      w.Step(kStep);
+      ASSERT_EQ(c->speed, 0.0f) << "step " << i;
+    }
+    EXPECT_LT((c->transform().Position() - stop).Magnitude(), 0.01f);
+    EXPECT_EQ(c->direction, 1);
+  }
+}
+
+TEST_F(CarDrivingTest, TheEngineBrakesOnlyWithTheThrottleOff) {
   Run(1, 0);
   ASSERT_GT(TimeTo(50, 10), 0);
-  float t = 0;
-  while (car->speed > 0.5f && t < 5) {
-    Run(kStep, -1);
-    t += kStep;
+  const float engineOn = car->speed;
+  Run(2, 0);
+  const float lostWithEngine = engineOn - car->speed;
+
+  engine::World w;
+  CarController* off = MakeCar(w);
+  for (int i = 0; i < 50; ++i) w.Step(kStep);
+  while (off->speed < 50) {
+    engine::Input::SetAxis("Vertical", 1);
+    w.Step(kStep);
   }
-  EXPECT_LT(t, 4.0f);
-  EXPECT_GT(t, 0.8f);  // no harder than the tyres can grip
-  // Held back once stopped, the car reverses.
+  off->KillEngine();
+  const float engineOff = off->speed;
+  for (int i = 0; i < 100; ++i) w.Step(kStep);
+  const float lostWithout = engineOff - off->speed;
+  // Rolling resistance and air alone slow it too, but far less than in gear.
+  EXPECT_GT(lostWithout, 0.5f);
+  EXPECT_GT(lostWithEngine, 2 * lostWithout);
+}
+
+TEST_F(CarDrivingTest, AHeldBrakeStopsTheCarAndHoldsItThere) {
+  struct Case {
+    const char* name;
+    float pedal;
+  };
+  for (const Case& k : std::vector<Case>{{"full brake", -1.0f}, {"light brake", -0.2f}}) {
+    SCOPED_TRACE(k.name);
+    engine::World w;
+    CarController* c = MakeCar(w);
+    c->reverseDelay = 10;  // long enough to watch the hold
+    for (int i = 0; i < 50; ++i) w.Step(kStep);
+    while (c->speed < 50) {
+      engine::Input::SetAxis("Vertical", 1);
+      w.Step(kStep);
+    }
+    const float z = c->transform().Position().z;
+    const float t = TimeToRest(w, *c, k.pedal, 20);
+    ASSERT_GT(t, 0);
+    EXPECT_GT(t, 0.8f);  // no harder than the tyres can grip
+    EXPECT_LT(t, k.pedal < -0.5f ? 4.0f : 10.0f);
+    EXPECT_GT(c->transform().Position().z - z, 5.0f);
+    const engine::Vector3 stop = c->transform().Position();
+    for (int i = 0; i < 250; ++i) {
+      engine::Input::SetAxis("Vertical", k.pedal);
+      w.Step(kStep);
+      ASSERT_EQ(c->speed, 0.0f) << "step " << i;
+      ASSERT_EQ(c->direction, 1) << "step " << i;
+    }
+    EXPECT_LT((c->transform().Position() - stop).Magnitude(), 0.02f);
+  }
+}
+
+// The pedal against the gear: when the other gear engages, counted in steps after the car first
+// read 0 under it.
+TEST_F(CarDrivingTest, ReverseEngagesAfterHalfASecondStillOrAtAFreshPress) {
+  struct Case {
+    const char* name;
+    float from;              // km/h along the gear before the pedal goes against it
+    int releasedSteps;       // steps with the pedal let go once the car is still; -1 holds it through
+    int engagesAfterSteps;   // steps after the car reads 0 (or after the fresh press)
+  };
+  const std::vector<Case> cases = {
+      {"held through the stop", 30, -1, 25},
+      {"let go and pressed again", 30, 10, 0},
+      {"pressed while parked", 0, 50, 0},
+      {"let go at once and pressed again", 30, 1, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    engine::World w;
+    CarController* c = MakeCar(w);
+    for (int i = 0; i < 50; ++i) w.Step(kStep);
+    while (c->speed < k.from) {
+      engine::Input::SetAxis("Vertical", 1);
+      w.Step(kStep);
+    }
+    if (k.from > 0) {
+      ASSERT_GT(TimeToRest(w, *c, -1, 10), 0);
+      ASSERT_EQ(c->direction, 1) << "not in reverse the moment it stops";
+    }
+    if (k.releasedSteps >= 0) {
+      for (int i = 0; i < k.releasedSteps; ++i) {
+        engine::Input::SetAxis("Vertical", 0);
+        w.Step(kStep);
+        ASSERT_EQ(c->speed, 0.0f);
+      }
+    }
+    int steps = 0;
+    while (c->direction == 1 && steps < 100) {
+      engine::Input::SetAxis("Vertical", -1);
+      w.Step(kStep);
+      if (c->direction == 1) ++steps;
+    }
+    // Half a second is 25 steps; the car counts as still from about the step it first reads 0.
+    EXPECT_GE(steps, k.engagesAfterSteps - 1);
+    EXPECT_LE(steps, k.engagesAfterSteps + 1);
+    // Then it backs away under the same pedal.
+    for (int i = 0; i < 50; ++i) {
+      engine::Input::SetAxis("Vertical", -1);
+      w.Step(kStep);
+    }
+    EXPECT_EQ(c->direction, -1);
+    EXPECT_LT(ForwardSpeed(*c), -1.0f);
+    EXPECT_GT(c->speed, 3.6f);
+  }
+}
+
+TEST_F(CarDrivingTest, ForwardWhileReversingBrakesThenDrivesOn) {
+  Run(1, 0);
+  Run(1, -1);  // parked: at once into reverse
+  ASSERT_EQ(car->direction, -1);
   Run(2, -1);
+  ASSERT_LT(ForwardSpeed(*car), -3.0f);
+  const float t = TimeToRest(world, *car, 1, 5);
+  ASSERT_GT(t, 0);
   EXPECT_EQ(car->direction, -1);
-  EXPECT_LT(engine::Vector3::Dot(car->gameObject().GetComponent<engine::Rigidbody>()->Velocity(), Body().Forward()), -1.0f);
-  EXPECT_GE(car->speed, 0);
+  Run(0.3f, 1);
+  EXPECT_EQ(car->direction, -1) << "held still first";
+  EXPECT_EQ(car->speed, 0.0f);
+  Run(0.5f, 1);
+  EXPECT_EQ(car->direction, 1);
+  EXPECT_GT(ForwardSpeed(*car), 0.5f);
+}
+
+// On a slope the car stands where it stopped, on its brake, or parked with nobody at the wheel;
+// it reads 0 all the while.
+TEST(CarRestTest, StandsStillReadingZeroOnFlatGroundAndSlopes) {
+  struct Case {
+    const char* name;
+    float slope;       // degrees, nose up
+    float pedal;       // held
+    bool driverSeated;
+    bool holds;
+  };
+  const std::vector<Case> cases = {
+      {"flat, let go", 0, 0, true, true},
+      {"flat, parked", 0, 0, false, true},
+      {"gentle slope, let go", 0.5f, 0, true, true},
+      {"uphill, brake held", 8, -1, true, true},
+      {"uphill, parked", 8, 0, false, true},
+      {"downhill, brake held", -8, -1, true, true},
+      {"downhill, parked", -15, 0, false, true},
+      {"steeper than rolling resistance holds, let go", 10, 0, true, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    engine::World w;
+    CarController* c = MakeCar(w, k.slope);
+    c->canControl = k.driverSeated;
+    c->reverseDelay = 100;  // the held pedal stays a brake
+    for (int i = 0; i < 100; ++i) {
+      engine::Input::SetAxis("Vertical", k.pedal);
+      w.Step(kStep);
+    }
+    const engine::Vector3 start = c->transform().Position();
+    bool alwaysZero = true;
+    for (int i = 0; i < 250; ++i) {
+      engine::Input::SetAxis("Vertical", k.pedal);
+      w.Step(kStep);
+      alwaysZero = alwaysZero && c->speed == 0.0f;
+    }
+    const float moved = (c->transform().Position() - start).Magnitude();
+    if (k.holds) {
+      EXPECT_TRUE(alwaysZero);
+      EXPECT_LT(moved, 0.005f);
+    } else {
+      EXPECT_GT(moved, 1.0f);
+      EXPECT_GT(c->speed, 1.0f);
+    }
+    EXPECT_GT(c->transform().Up().y, 0.95f);
+  }
 }
 
 TEST_F(CarDrivingTest, SteeringTurnsTheHeading) {

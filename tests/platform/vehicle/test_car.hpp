@@ -1,6 +1,7 @@
 #pragma once
-// A flat static road and a small car on it: a box body and four wheels hanging from it, fuelled,
-// its engine running.
+// A static road, flat or tilted about the x axis (nose up for a positive slope, the car facing
+// +z), and a small car on it: a box body and four wheels hanging from it, fuelled, its engine
+// running.
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -12,13 +13,17 @@ namespace platform {
 
 inline constexpr float kStep = 0.02f;
 
-inline CarController* MakeCar(engine::World& w) {
+inline CarController* MakeCar(engine::World& w, float slopeDegrees = 0) {
+  // The road's top passes through the origin whatever its tilt.
+  const engine::Quaternion tilt = engine::Quaternion::AngleAxis(-slopeDegrees, engine::Vector3::Right());
   engine::GameObject* ground = w.CreateGameObject("Road");
-  ground->transform().SetPosition({0, -0.5f, 0});
-  ground->AddComponent<engine::BoxCollider>()->size = {400, 1, 4000};
+  ground->transform().SetRotation(tilt);
+  auto* road = ground->AddComponent<engine::BoxCollider>();
+  road->size = {400, 1, 4000};
+  road->center = {0, -0.5f, 0};
 
   engine::GameObject* go = w.CreateGameObject("Car");
-  go->transform().SetPosition({0, 0.7f, 0});
+  go->transform().SetPositionAndRotation(tilt * engine::Vector3(0, 0.7f, 0), tilt);
   go->AddComponent<engine::BoxCollider>()->size = {1.7f, 0.6f, 4.0f};
   auto* c = go->AddComponent<CarController>();
   const engine::Vector3 at[] = {{-0.8f, -0.2f, 1.3f}, {0.8f, -0.2f, 1.3f}, {-0.8f, -0.2f, -1.3f}, {0.8f, -0.2f, -1.3f}};

@@ -45,6 +45,11 @@ constexpr int kLayerCenario = 0;
 constexpr int kLayerZonas = 2;
 constexpr float kBracoCamera = 4.0f;  // metres from the character's head back to the camera
 constexpr float kLadoChao = 500.0f;  // metres; the ground's top is at y = 0
+// The walls along the ground's edges: neither the car nor the walker gets past them, so neither
+// ever falls off the map. Thick enough that a car at top speed (about 1.2 m a physics step) never
+// passes through between two steps, and taller than the character jumps or the car rears.
+constexpr float kEspessuraBorda = 4.0f;
+constexpr float kAlturaBorda = 4.0f;
 
 engine::BoxCollider& Colisor(GameObject& go, Vector3 tamanho, bool gatilho = false) {
   go.layer = gatilho ? kLayerZonas : kLayerCenario;
@@ -73,11 +78,22 @@ constexpr std::array<Obstaculo, 7> kObstaculos = {{
     {"Arvore02", {-14, 0, 35}, 0, {0.6f, 6, 0.6f}},
 }};
 
+// Each wall runs the ground's whole side, its outer face on the ground's edge.
+constexpr float kCentroBorda = (kLadoChao - kEspessuraBorda) / 2;
+constexpr std::array<Obstaculo, 4> kBordas = {{
+    {"MuroBordaNorte", {0, 0, kCentroBorda}, 0, {kLadoChao, kAlturaBorda, kEspessuraBorda}},
+    {"MuroBordaSul", {0, 0, -kCentroBorda}, 0, {kLadoChao, kAlturaBorda, kEspessuraBorda}},
+    {"MuroBordaLeste", {kCentroBorda, 0, 0}, 90, {kLadoChao, kAlturaBorda, kEspessuraBorda}},
+    {"MuroBordaOeste", {-kCentroBorda, 0, 0}, 90, {kLadoChao, kAlturaBorda, kEspessuraBorda}},
+}};
+
 void MontarMapa(engine::World& world) {
   // One metre thick, its top at y = 0.
   GameObject& chao = Novo(world, "Chao", nullptr, {0, -1, 0});
   Colisor(chao, {kLadoChao, 1, kLadoChao});
+  // Each placed before its collider joins, so it joins where it stands.
   for (const Obstaculo& o : kObstaculos) Colisor(Novo(world, o.nome, nullptr, o.posicao, o.guinada), o.tamanho);
+  for (const Obstaculo& o : kBordas) Colisor(Novo(world, o.nome, nullptr, o.posicao, o.guinada), o.tamanho);
 
   // The gate zone hands the gate's animator to the hub and runs it only while the car or the player
   // is inside; the zone sits under the gate.

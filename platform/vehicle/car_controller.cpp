@@ -137,9 +137,14 @@ void CarController::FixedUpdate() {
     fuelTank = 0;
     throttle = 0;
   }
+  // Reverse is for backing out, not a second top speed: past maxReverseSpeed it gives no drive
+  // (and no engine braking either, so the car holds about that speed).
+  const bool reverseLimit =
+      throttle > 0 && direction < 0 && -engine::Vector3::Dot(v, transform().Forward()) * 3.6f >= maxReverseSpeed;
+  if (reverseLimit) throttle = 0;
   throttleInput = throttle;
   fuelTank = std::max(0.0f, fuelTank - fuelConsumption * throttle * engine::Time::FixedDeltaTime());
-  Drive(throttle, brake, steer, driven && throttle <= 0);
+  Drive(throttle, brake, steer, driven && throttle <= 0 && !reverseLimit);
   const bool held = throttle <= 0 && contact.wheels > 0 && planarSpeed < kCrawlSpeed && HoldAtRest(*body, contact);
   speed = held ? 0.0f : v.Magnitude() * 3.6f;
   // Air drag, against the motion.

@@ -73,6 +73,7 @@ class CarController : public engine::Component {
   float airDragCoefficient = 0.4f;  // N per (m/s)^2
   float rollingResistance = 0.015f;  // share of each wheel's load that holds back its rolling
   float engineBrakeTorque = 20.0f;   // N*m at the crank against the wheels, throttle off in gear
+  float maxReverseSpeed = 25.0f;     // km/h backing up at full throttle
   float reverseDelay = 0.5f;         // s standing still under the pedal against the gear before it changes
 
   void StartEngine();

@@ -245,6 +245,19 @@ TEST_F(CarDrivingTest, ReverseEngagesAfterHalfASecondStillOrAtAFreshPress) {
   }
 }
 
+TEST_F(CarDrivingTest, ReverseTopsOutAtItsSpeedAndCoastsToRest) {
+  Run(1, 0);
+  Run(10, -1);
+  ASSERT_EQ(car->direction, -1);
+  EXPECT_GT(car->speed, car->maxReverseSpeed - 3);
+  EXPECT_LT(car->speed, car->maxReverseSpeed + 1);
+  // Let go, engine braking in reverse brings it to rest, still in reverse.
+  const float t = TimeToRest(world, *car, 0, 30);
+  EXPECT_GT(t, 2.0f);
+  EXPECT_LT(t, 15.0f);
+  EXPECT_EQ(car->direction, -1);
+}
+
 TEST_F(CarDrivingTest, ForwardWhileReversingBrakesThenDrivesOn) {
   Run(1, 0);
   Run(1, -1);  // parked: at once into reverse

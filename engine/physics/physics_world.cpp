@@ -602,6 +602,16 @@ const btBoxShape* BoxChild(const btCollisionObject* o, int child) {
   return s && s->getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(s) : nullptr;
 }
 
+// True when every shape of the body is a box: Bullet's pass can skip it altogether.
+bool OnlyBoxes(const btCollisionObject* o) {
+  const btCollisionShape* s = o->getCollisionShape();
+  if (!s || !s->isCompound()) return s && s->getShapeType() == BOX_SHAPE_PROXYTYPE;
+  const auto* compound = static_cast<const btCompoundShape*>(s);
+  for (int i = 0; i < compound->getNumChildShapes(); ++i)
+    if (compound->getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  return true;
+}
+
 // The segment from `from` to `to` against a box of half extents `h` about the origin, in the box's
 // frame: the fraction where it enters and that face's normal. A segment that starts inside or
 // misses finds nothing, as Bullet's test does for a ray from inside a convex shape.
@@ -657,6 +667,10 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
   bool exactBoxes = false;
   RayCallback(int m, bool t, const Collider* i, const Rigidbody* ib) : mask(m), triggers(t), ignore(i), ignoreBody(ib) {
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return RayResultCallback::needsCollision(proxy) &&
+           !OnlyBoxes(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     if (!exactBoxes && BoxChild(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0))

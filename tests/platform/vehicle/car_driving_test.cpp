@@ -94,6 +94,18 @@ TEST_F(CarDrivingTest, ReachesHundredInFiveToFifteenSecondsForEachDriveType) {
   }
 }
 
+// A fresh car settled on its wheels, then driven at full throttle up to `kmh`.
+CarController* CarAt(engine::World& w, float kmh, CarController::WheelType type = CarController::WheelType::RWD) {
+  CarController* c = MakeCar(w);
+  c->wheelTypeChoise = type;
+  for (int i = 0; i < 50; ++i) w.Step(kStep);
+  while (c->speed < kmh) {
+    engine::Input::SetAxis("Vertical", 1);
+    w.Step(kStep);
+  }
+  return c;
+}
+
 // Seconds from the first step at `vertical` until the car reads exactly 0, or a negative number.
 float TimeToRest(engine::World& w, CarController& c, float vertical, float limit) {
   for (float t = 0; t < limit; t += kStep) {
@@ -113,13 +125,7 @@ TEST_F(CarDrivingTest, CoastsFromFiftyToRestInTenToThirtySecondsForEachDriveType
                                         CarController::WheelType::AWD, CarController::WheelType::BIASED}) {
     SCOPED_TRACE(static_cast<int>(type));
     engine::World w;
-    CarController* c = MakeCar(w);
-    c->wheelTypeChoise = type;
-    for (int i = 0; i < 50; ++i) w.Step(kStep);
-    while (c->speed < 50) {
-      engine::Input::SetAxis("Vertical", 1);
-      w.Step(kStep);
-    }
+    CarController* c = CarAt(w, 50, type);
     const float t = TimeToRest(w, *c, 0, 60);
     EXPECT_GE(t, 10.0f);
     EXPECT_LE(t, 30.0f);
@@ -143,12 +149,7 @@ TEST_F(CarDrivingTest, TheEngineBrakesOnlyWithTheThrottleOff) {
   const float lostWithEngine = engineOn - car->speed;
 
   engine::World w;
-  CarController* off = MakeCar(w);
-  for (int i = 0; i < 50; ++i) w.Step(kStep);
-  while (off->speed < 50) {
-    engine::Input::SetAxis("Vertical", 1);
-    w.Step(kStep);
-  }
+  CarController* off = CarAt(w, 50);
   off->KillEngine();
   const float engineOff = off->speed;
   for (int i = 0; i < 100; ++i) w.Step(kStep);
@@ -166,13 +167,8 @@ TEST_F(CarDrivingTest, AHeldBrakeStopsTheCarAndHoldsItThere) {
   for (const Case& k : std::vector<Case>{{"full brake", -1.0f}, {"light brake", -0.2f}}) {
     SCOPED_TRACE(k.name);
     engine::World w;
-    CarController* c = MakeCar(w);
+    CarController* c = CarAt(w, 50);
     c->reverseDelay = 10;  // long enough to watch the hold
-    for (int i = 0; i < 50; ++i) w.Step(kStep);
-    while (c->speed < 50) {
-      engine::Input::SetAxis("Vertical", 1);
-      w.Step(kStep);
-    }
     const float z = c->transform().Position().z;
     const float t = TimeToRest(w, *c, k.pedal, 20);
     ASSERT_GT(t, 0);
@@ -208,12 +204,7 @@ TEST_F(CarDrivingTest, ReverseEngagesAfterHalfASecondStillOrAtAFreshPress) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     engine::World w;
-    CarController* c = MakeCar(w);
-    for (int i = 0; i < 50; ++i) w.Step(kStep);
-    while (c->speed < k.from) {
-      engine::Input::SetAxis("Vertical", 1);
-      w.Step(kStep);
-    }
+    CarController* c = CarAt(w, k.from);
     if (k.from > 0) {
       ASSERT_GT(TimeToRest(w, *c, -1, 10), 0);
       ASSERT_EQ(c->direction, 1) << "not in reverse the moment it stops";

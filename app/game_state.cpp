@@ -32,13 +32,15 @@ struct Value {
 };
 
 std::string Number(double v) {
+  // A value that rounds to nothing reads 0.000, never -0.000 (a car at rest in reverse gear).
+  if (std::fabs(v) < 0.0005) v = 0.0;
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", v);
   return text;
 }
 
 // The JSON number carries the same three decimals as the text, so both forms agree.
-Json Rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
+Json Rounded(double v) { return std::fabs(v) < 0.0005 ? 0.0 : std::round(v * 1000.0) / 1000.0; }
 
 Value None() { return {"none", nullptr}; }
 Value Num(double v) { return {Number(v), Rounded(v)}; }

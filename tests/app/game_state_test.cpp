@@ -153,7 +153,12 @@ TEST_F(GameStateDriveTest, ADriveShowsGearRpmSignedSpeedHeadingAndDoors) {
   EXPECT_EQ(state["gear"], "R");
   EXPECT_LT(state["speed"].get<double>(), 0.0);
 
-  Run("axis Vertical 0\nwait 3\ntap Carro.AbrirFecharPortas 2\ntap Carro.AbrirCapoCarro\nslide Carro.AbrirPortaMala 1\n");
+  // Let go in reverse: the car comes to rest and reads nought, not a negative nought.
+  Run("axis Vertical 0\nwait 15\n");
+  EXPECT_EQ(Run("state speed gear\n"), "speed=0.000\ngear=R\n");
+  EXPECT_EQ(StateJson()["speed"].dump(), "0.0");
+
+  Run("tap Carro.AbrirFecharPortas 2\ntap Carro.AbrirCapoCarro\nslide Carro.AbrirPortaMala 1\n");
   state = StateJson();
   EXPECT_EQ(state["doors"], Json::array({false, true, false, false}));
   EXPECT_EQ(state["hood"], true);

@@ -63,6 +63,11 @@ World& World::Current() {
 
 World* World::CurrentOrNull() { return currentWorld; }
 
+std::size_t World::NewInstanceSlotIndex() {
+  static std::size_t next = 0;
+  return next++;
+}
+
 void World::SetPrefs(std::unique_ptr<PrefsStore> prefs) {
   if (prefs) prefs_ = std::move(prefs);
 }

@@ -72,6 +72,26 @@ class World {
     return static_cast<T&>(*slot);
   }
 
+  // The cached handle of a one-per-world game object of type T ("the store found in the scene",
+  // "the current car"). Each world keeps its own, so with two worlds alive neither hands out the
+  // other's object, and a world's handles end with it.
+  template <class T>
+  Ref<T>& InstanceSlot() {
+    static const std::size_t index = NewInstanceSlotIndex();
+    if (index >= instanceSlots_.size()) instanceSlots_.resize(index + 1);
+    std::unique_ptr<InstanceSlotBase>& slot = instanceSlots_[index];
+    if (!slot) slot = std::make_unique<InstanceSlotOf<T>>();
+    return static_cast<InstanceSlotOf<T>&>(*slot).ref;
+  }
+  // The T in this world's slot; when the slot is empty, the first active T of the loaded scenes
+  // is cached first. Never creates one.
+  template <class T>
+  T* CachedObjectOfType() {
+    Ref<T>& slot = InstanceSlot<T>();
+    if (!slot) slot = FindObjectOfType<T>();
+    return slot.Get();
+  }
+
   // ---- objects -----------------------------------------------------------------------
   // In the scene being built, else the active scene.
   GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -223,6 +243,16 @@ class World {
   void MoveToScene(GameObject& go, Scene* scene);
   Scene* TargetScene() const;
 
+  struct InstanceSlotBase {
+    virtual ~InstanceSlotBase() = default;
+  };
+  template <class T>
+  struct InstanceSlotOf final : InstanceSlotBase {
+    Ref<T> ref;
+  };
+  // One index per slot type, the same in every world.
+  static std::size_t NewInstanceSlotIndex();
+
   TimeState time_;
   double fixedAccumulator_ = 0.0;
   bool inFrame_ = false;
@@ -261,6 +291,7 @@ class World {
   std::unique_ptr<PrefsStore> prefs_;
   std::vector<std::unique_ptr<Object>> assets_;  // outlive every scene object (~World frees those first)
   std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;  // likewise
+  std::vector<std::unique_ptr<InstanceSlotBase>> instanceSlots_;
 };
 
 // Shorthands for game code.
@@ -271,6 +302,17 @@ inline void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroy
 template <class T>
 T* FindObjectOfType() {
   return World::Current().FindObjectOfType<T>();
+}
+// The running world's, or null when no world runs.
+template <class T>
+Ref<T>* InstanceSlot() {
+  World* world = World::CurrentOrNull();
+  return world ? &world->InstanceSlot<T>() : nullptr;
+}
+template <class T>
+T* CachedObjectOfType() {
+  World* world = World::CurrentOrNull();
+  return world ? world->CachedObjectOfType<T>() : nullptr;
 }
 namespace SystemInfo {
 inline int SystemMemorySize() { return World::Current().Device().systemMemorySizeMB; }

@@ -4,15 +4,10 @@
 
 namespace game {
 
-engine::Ref<MixerControllerSOM> MixerControllerSOM::instance;
-
 // Out of line so that the class's vtable lives in this file.
 MixerControllerSOM::~MixerControllerSOM() = default;
 
-MixerControllerSOM* MixerControllerSOM::Instance() {
-  if (!instance) instance = engine::FindObjectOfType<MixerControllerSOM>();
-  return instance.Get();
-}
+MixerControllerSOM* MixerControllerSOM::Instance() { return engine::CachedObjectOfType<MixerControllerSOM>(); }
 
 // The parameter names are the contract with the mixer asset; a mixer without one is left as it is.
 void MixerControllerSOM::Set(const char* parameterName, float value) {

@@ -28,7 +28,6 @@ class MixerControllerSOM final : public engine::Component {
  private:
   void Set(const char* parameterName, float value);
 
-  static engine::Ref<MixerControllerSOM> instance;
 };
 
 }  // namespace game

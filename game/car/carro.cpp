@@ -5,12 +5,34 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "game/save/save_context.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_controller.hpp"
 
 namespace game {
 
-engine::Ref<Carro> Carro::instance;
+Carro* Carro::Instance() {
+  engine::Ref<Carro>* instance = engine::InstanceSlot<Carro>();
+  return instance ? instance->Get() : nullptr;
+}
+
+void Carro::SetCurrent(Carro* car) {
+  engine::Ref<Carro>* instance = engine::InstanceSlot<Carro>();
+  if (!instance) return;
+  *instance = car;
+  if (SaveContext* context = SaveContext::Current())
+    context->SetCarro(car, [](const engine::Component& atual) { return static_cast<const Carro&>(atual).NoSave(); });
+}
+
+CarroNoSave Carro::NoSave() const {
+  return {.idCarro = carro.idCarro,
+          .numSkin = carroSkin.numSkin,
+          .rodaPadrao = rodas.rodaPadrao,
+          .roncoInicial = ronco.roncoInicial,
+          .tamanhoPneu = rodas.tamanhoPneu,
+          .posRodaFrenteInit = rodas.posRodaFrenteInit,
+          .posRodaTrasInit = rodas.posRodaTrasInit};
+}
 
 std::optional<Carro::TamanhoRodas::Medida> Carro::TamanhoRodas::MedidaDoTamanho(int tamanhoPneu) const {
   using Campo = float TamanhoRodas::*;
@@ -34,7 +56,7 @@ std::optional<Carro::TamanhoRodas::Medida> Carro::TamanhoRodas::MedidaDoTamanho(
 }
 
 void Carro::Awake() {
-  instance = this;
+  SetCurrent(this);
   saveController = SaveController::Instance();
   carro.carroGameObject = &gameObject();
   carro.vexoCarScript = gameObject().GetComponent<platform::CarController>();
@@ -56,8 +78,7 @@ void Carro::Start() {
 void Carro::GravarPeca(int SaveController::Peca::*peca, int valor) {
   SaveController* save = Save();
   if (!save) return;
-  AtualDuranteChamada atual(*this);
-  save->SetPeca(carro.idCarro, save->pecaCarro.*peca, valor);
+  save->DoCarro(NoSave()).SetPeca(save->pecaCarro.*peca, valor);
 }
 
 void Carro::Recusar(std::string_view operacao, int valor, int maior) const {

@@ -252,11 +252,17 @@ class Carro final : public engine::Component {
     engine::Ref<platform::ShadowTextureRenderer> scriptSombra;
   };
 
-  // The current car: every operation on "the car" acts on it. Null when none or destroyed.
-  static Carro* Instance() { return instance.Get(); }
-  static void SetCurrent(Carro* car) { instance = car; }
+  // The running world's current car: every operation on "the car" acts on it. Null when none,
+  // destroyed, or no world runs.
+  static Carro* Instance();
+  // Makes `car` current in the running world, and tells the save store (SaveContext).
+  static void SetCurrent(Carro* car);
   // Makes `car` current; the car this is called on plays no part.
   void SetInstance(Carro* car) { SetCurrent(car); }
+  // This car as the save store sees it: its id, skin and the fields its defaults name. A car
+  // loading or storing its own look passes this, so the keys are its own whether it is current
+  // or not.
+  CarroNoSave NoSave() const;
 
   // ---- lifecycle (carro.cpp, carro_init.cpp, carro_luzes.cpp) ------------------------------
   // Every car, menu or play, makes itself current when it wakes.
@@ -396,23 +402,6 @@ class Carro final : public engine::Component {
   Sombra sombra;
 
  private:
-  friend struct CarroTestAccess;
-
-  // Makes this car current for the length of one call and then gives the place back. The save
-  // store builds every per-skin key and the car-field defaults from the current car, so a call on a
-  // car that is not current (several cars waking together, a menu car behind the one shown) would
-  // otherwise read another car's skin and store under this car's id what belongs to another.
-  class AtualDuranteChamada {
-   public:
-    explicit AtualDuranteChamada(Carro& carro) : anterior(instance) { instance = &carro; }
-    ~AtualDuranteChamada() { instance = anterior; }
-    AtualDuranteChamada(const AtualDuranteChamada&) = delete;
-    AtualDuranteChamada& operator=(const AtualDuranteChamada&) = delete;
-
-   private:
-    engine::Ref<Carro> anterior;
-  };
-
   // Which of the four sound-box texture indices may be stored by the next sound-system apply.
   using TexturasAGravar = std::array<bool, 4>;
   static constexpr TexturasAGravar kGravarTodas = {true, true, true, true};
@@ -436,7 +425,6 @@ class Carro final : public engine::Component {
   // Logs a change refused because the car has only 0..maior of that choice.
   void Recusar(std::string_view operacao, int valor, int maior) const;
 
-  static engine::Ref<Carro> instance;
   bool somPortaMalaTocado = false;  // true after the trunk's opening sound, false after its closing one
   // The template's wheel size, taken at wake: Init and MudarTamanhoRoda overwrite rodas.tamanhoPneu,
   // and a stored size the car cannot show falls back to this one.

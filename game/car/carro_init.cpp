@@ -47,8 +47,9 @@ void Carro::Init() {
     engine::Log::Error("Carro " + std::to_string(carro.idCarro) + ": Init sem SaveController na cena");
     return;
   }
-  // Every key below is built from the current car's skin and some defaults from its fields.
-  AtualDuranteChamada atual(*this);
+  // Every key below is this car's, current or not: its id and skin, and defaults from its fields
+  // as they are at each call (the skin is chosen first, the wheel size changes on the way).
+  const auto chaves = [this, save] { return save->DoCarro(NoSave()); };
   const int id = carro.idCarro;
   const SaveController::Peca& peca = save->pecaCarro;
   const SaveController::CoresPeca& cores = save->coresPeca;
@@ -83,54 +84,54 @@ void Carro::Init() {
   AbafarSom();
 
   // Wheel shapes.
-  TamanhoAro(save->GetPecaFloat(id, peca.tamanhoAro));
-  PosicaoRodaCarroFrente(save->GetPecaFloat(id, peca.offSetRoda_Dianteira));
-  PosicaoRodaCarroTras(save->GetPecaFloat(id, peca.offSetRoda_Traseira));
-  TalaRoda(save->GetPecaFloat(id, peca.talaRoda));
+  TamanhoAro(chaves().GetPecaFloat(peca.tamanhoAro));
+  PosicaoRodaCarroFrente(chaves().GetPecaFloat(peca.offSetRoda_Dianteira));
+  PosicaoRodaCarroTras(chaves().GetPecaFloat(peca.offSetRoda_Traseira));
+  TalaRoda(chaves().GetPecaFloat(peca.talaRoda));
 
   // Suspension distances and cambers go straight to the vehicle physics.
   platform::CarController* controle = carro.vexoCarScript.Get();
-  rodas.valorSuspensaoFrente = save->GetPecaFloat(id, peca.suspensaoFrente);
-  rodas.valorSupensaoTras = save->GetPecaFloat(id, peca.suspensaoTras);
+  rodas.valorSuspensaoFrente = chaves().GetPecaFloat(peca.suspensaoFrente);
+  rodas.valorSupensaoTras = chaves().GetPecaFloat(peca.suspensaoTras);
   platform::Customization::SetFrontSuspensionsDistances(controle, rodas.valorSuspensaoFrente);
   platform::Customization::SetRearSuspensionsDistances(controle, rodas.valorSupensaoTras);
-  rodas.valorCambagemFrente = save->GetPecaFloat(id, peca.cambagemFrente);
-  rodas.valorCambagemTras = save->GetPecaFloat(id, peca.cambagemTras);
+  rodas.valorCambagemFrente = chaves().GetPecaFloat(peca.cambagemFrente);
+  rodas.valorCambagemTras = chaves().GetPecaFloat(peca.cambagemTras);
   platform::Customization::SetFrontCambers(controle, rodas.valorCambagemFrente);
   platform::Customization::SetRearCambers(controle, rodas.valorCambagemTras);
 
   // Paint and rim paint.
-  carro.corCarro = save->GetCor(id, cores.carro);
+  carro.corCarro = chaves().GetCor(cores.carro);
   carro.vectorCorCarro = ConvertColorToVector3(carro.corCarro);
-  carro.corCarro_Glossiness = save->GetSmoothnes(id, cores.carro);
-  carro.corCarro_Metallic = save->GetMetalic(id, cores.carro);
-  rodas.corRoda = save->GetCor(id, cores.roda);
+  carro.corCarro_Glossiness = chaves().GetSmoothnes(cores.carro);
+  carro.corCarro_Metallic = chaves().GetMetalic(cores.carro);
+  rodas.corRoda = chaves().GetCor(cores.roda);
   rodas.vectorCorRoda = ConvertColorToVector3(rodas.corRoda);
-  rodas.corRoda_Glossiness = save->GetSmoothnes(id, cores.roda);
-  rodas.corRoda_Metallic = save->GetMetalic(id, cores.roda);
+  rodas.corRoda_Glossiness = chaves().GetSmoothnes(cores.roda);
+  rodas.corRoda_Metallic = chaves().GetMetalic(cores.roda);
 
   // Rim model (the rim holder's last child is no model) and wheel size.
   rodas.qtdRodasCarro = MaiorModelo(Filho(rodas.FL.Get(), 0), 1);
-  const Indice roda = Checar(save->GetPeca(id, peca.roda), rodas.qtdRodasCarro, rodas.rodaPadrao, id, "roda");
+  const Indice roda = Checar(chaves().GetPeca(peca.roda), rodas.qtdRodasCarro, rodas.rodaPadrao, id, "roda");
   rodas.rodaSelecionada = roda.valor;
-  const Indice tamanho = Checar(save->GetPeca(id, peca.tamanhoRoda), TamanhoRodas::kQtdTamanhos - 1,
+  const Indice tamanho = Checar(chaves().GetPeca(peca.tamanhoRoda), TamanhoRodas::kQtdTamanhos - 1,
                                 tamanhoPneuTemplate, id, "tamanho de roda");
   rodas.tamanhoPneu = tamanho.valor;
 
   // Glass: the tint key's alpha goes over the colour's.
-  carro.corVidro = save->GetCor(id, cores.vidro);
-  carro.corVidro.a = save->GetAlfaVidro(id);
+  carro.corVidro = chaves().GetCor(cores.vidro);
+  carro.corVidro.a = chaves().GetAlfaVidro();
   carro.vectorCorVidro = ConvertColorToVector3(carro.corVidro);
   carro.alfaVidro = carro.corVidro.a;
 
   // Headlights.
-  sinalizadores.corFarolCarro = save->GetCor(id, cores.farol);
+  sinalizadores.corFarolCarro = chaves().GetCor(cores.farol);
   sinalizadores.vectorCorFarol = ConvertColorToVector3(sinalizadores.corFarolCarro);
   platform::Customization::SetHeadlightsColor(controle, sinalizadores.corFarolCarro);
 
   // Sound system and its four textures, each checked against the scene's texture lists.
   sonsCarro.qtdSons = MaiorModelo(sonsCarro.sons.Get());
-  const Indice som = Checar(save->GetPeca(id, peca.somPortaMala), sonsCarro.qtdSons, 0, id, "som");
+  const Indice som = Checar(chaves().GetPeca(peca.somPortaMala), sonsCarro.qtdSons, 0, id, "som");
   sonsCarro.somSelecionado = som.valor;
   const TexturasSom* texturas = TexturasSom::Instance();
   const std::array<int, TexturasSom::kQtdPartes> slots = {coresSom.corCaixa, coresSom.corCorneta, coresSom.corTwister,
@@ -144,7 +145,7 @@ void Carro::Init() {
     const auto k = static_cast<std::size_t>(p);
     const int maior = texturas ? texturas->MaiorIndice(parte) : -1;
     const Indice textura =
-        Checar(save->GetTexturaSom(id, slots[k]), maior, save->TexturaPadrao(slots[k]), id, TexturasSom::kNomesPartes[k]);
+        Checar(chaves().GetTexturaSom(slots[k]), maior, save->TexturaPadrao(slots[k]), id, TexturasSom::kNomesPartes[k]);
     sonsCarro.*campos[k] = textura.valor;
     gravarTexturas[k] = textura.gravar;
   }
@@ -152,19 +153,19 @@ void Carro::Init() {
   // Engine-roar variant.
   ronco.qtdRoncos = MaiorModelo(ronco.roncos.Get());
   ronco.roncoSelecionado =
-      Checar(save->GetPeca(id, peca.ronco), ronco.qtdRoncos, ronco.roncoInicial, id, "ronco").valor;
+      Checar(chaves().GetPeca(peca.ronco), ronco.qtdRoncos, ronco.roncoInicial, id, "ronco").valor;
 
   // Light kits.
-  neonCarro.neonCarroInstalado = save->GetPecaBool(id, peca.neon);
-  neonCarro.corNeon = save->GetCor(id, cores.neon);
+  neonCarro.neonCarroInstalado = chaves().GetPecaBool(peca.neon);
+  neonCarro.corNeon = chaves().GetCor(cores.neon);
   neonCarro.vectorCorNeon = ConvertColorToVector3(neonCarro.corNeon);
-  sonsCarro.ledSomCarroInstalado = save->GetPecaBool(id, peca.ledSom);
-  sonsCarro.corLedSom = save->GetCor(id, cores.ledSom);
+  sonsCarro.ledSomCarroInstalado = chaves().GetPecaBool(peca.ledSom);
+  sonsCarro.corLedSom = chaves().GetCor(cores.ledSom);
   sonsCarro.vectorCorLed = ConvertColorToVector3(sonsCarro.corLedSom);
 
   // Door panel.
   portas.qtdForros = MaiorModelo(portas.forrosL.Get());
-  const Indice forro = Checar(save->GetPeca(id, peca.forroPorta), portas.qtdForros, 0, id, "forro de porta");
+  const Indice forro = Checar(chaves().GetPeca(peca.forroPorta), portas.qtdForros, 0, id, "forro de porta");
   portas.forroSelecionado = forro.valor;
 
   // The panels move with the opening doors (world placement kept).
@@ -190,15 +191,15 @@ void Carro::Init() {
   // sound system (with its LED and textures) and door panels. Each stored choice is written back as
   // the change operations do, so a value read from its default is stored from now on; a value the
   // car cannot show is shown as its fallback and left in the store as it was.
-  if (tamanho.gravar) save->SetPeca(id, peca.tamanhoRoda, rodas.tamanhoPneu);
+  if (tamanho.gravar) chaves().SetPeca(peca.tamanhoRoda, rodas.tamanhoPneu);
   AplicarTamanhoRoda();
-  if (roda.gravar) save->SetPeca(id, peca.roda, rodas.rodaSelecionada);
+  if (roda.gravar) chaves().SetPeca(peca.roda, rodas.rodaSelecionada);
   AplicarRodaCarro();
   AplicarCorRoda();
   AplicarRonco();
-  if (som.gravar) save->SetPeca(id, peca.somPortaMala, sonsCarro.somSelecionado);
+  if (som.gravar) chaves().SetPeca(peca.somPortaMala, sonsCarro.somSelecionado);
   AplicarSomPortaMala(gravarTexturas);
-  if (forro.gravar) save->SetPeca(id, peca.forroPorta, portas.forroSelecionado);
+  if (forro.gravar) chaves().SetPeca(peca.forroPorta, portas.forroSelecionado);
   AplicarForroPorta();
 
   // Every load starts with the plain mirror; the hub switches when the player gets in.
@@ -217,7 +218,7 @@ engine::Routine Carro::AguardarVeiculoAtivo() {
   // With no vehicle registered, or one without a car on it, the current car stays as it is.
   if (veiculos.empty()) co_return;
   if (Carro* primeiro = veiculos.front()->gameObject().GetComponent<Carro>())
-    instance = primeiro;
+    SetCurrent(primeiro);
   else
     engine::Log::Warning("Carro: o primeiro veiculo registrado nao tem Carro; carro atual mantido");
 }

@@ -88,8 +88,7 @@ void Carro::LedRGBOnOff() {
 void Carro::DesativarRGBLedSom() {
   SaveController* save = Save();
   if (!save) return;
-  AtualDuranteChamada atual(*this);
-  sonsCarro.corLedSom = save->GetCor(carro.idCarro, save->coresPeca.ledSom);
+  sonsCarro.corLedSom = save->DoCarro(NoSave()).GetCor(save->coresPeca.ledSom);
 }
 
 void Carro::AtivarMeshRenderLedSom() {

@@ -56,10 +56,7 @@ void Carro::GravarTexturaSom(int indice, std::string_view parte) {
       Recusar("MudarTexturaSomCarro " + std::string(parte), indice, texturas ? texturas->MaiorIndice(qual) : -1);
       continue;
     }
-    if (save) {
-      AtualDuranteChamada atual(*this);
-      save->SetTexturaSom(carro.idCarro, save->coresSom.*kPartes[p].slot, indice);
-    }
+    if (save) save->DoCarro(NoSave()).SetTexturaSom(save->coresSom.*kPartes[p].slot, indice);
     sonsCarro.*kPartes[p].indice = indice;
   }
 }

@@ -4,12 +4,7 @@
 
 namespace game {
 
-engine::Ref<SuspensaoAr> SuspensaoAr::instance;
-
-SuspensaoAr* SuspensaoAr::Instance() {
-  if (!instance) instance = engine::FindObjectOfType<SuspensaoAr>();
-  return instance.Get();
-}
+SuspensaoAr* SuspensaoAr::Instance() { return engine::CachedObjectOfType<SuspensaoAr>(); }
 
 void SuspensaoAr::Start() {
   if (engine::AudioSource* fonte = audiSource.Get()) fonte->volume = 0.0f;

@@ -25,7 +25,6 @@ class SuspensaoAr final : public engine::Component {
 
   engine::Routine DesligarSomSuspensao();
 
-  static engine::Ref<SuspensaoAr> instance;
 };
 
 }  // namespace game

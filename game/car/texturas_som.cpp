@@ -1,12 +1,18 @@
 #include "game/car/texturas_som.hpp"
 
+#include "engine/core/world.hpp"
 #include "game/car/aplicar_visual.hpp"
 
 namespace game {
 
-engine::Ref<TexturasSom> TexturasSom::instance;
+TexturasSom* TexturasSom::Instance() {
+  engine::Ref<TexturasSom>* instance = engine::InstanceSlot<TexturasSom>();
+  return instance ? instance->Get() : nullptr;
+}
 
-void TexturasSom::Awake() { instance = this; }
+void TexturasSom::Awake() {
+  if (engine::Ref<TexturasSom>* instance = engine::InstanceSlot<TexturasSom>()) *instance = this;
+}
 
 int TexturasSom::MaiorIndice(Parte parte) const { return static_cast<int>(ListaDe(parte).size()) - 1; }
 

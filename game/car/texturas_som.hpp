@@ -23,7 +23,7 @@ class TexturasSom final : public engine::Component {
   using Indices = std::array<int, kQtdPartes>;
 
   // The holder that woke last; null when none or destroyed. Never searches, never creates.
-  static TexturasSom* Instance() { return instance.Get(); }
+  static TexturasSom* Instance();
 
   void Awake() override;
 
@@ -43,7 +43,6 @@ class TexturasSom final : public engine::Component {
     return parte == kAltoFalante ? altoFalante : texturas;
   }
 
-  static engine::Ref<TexturasSom> instance;
 };
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
 #include "engine/render/material.hpp"
+#include "game/save/save_context.hpp"
 #include "game/save/save_controller.hpp"
 
 namespace game {
@@ -32,9 +34,20 @@ std::optional<std::size_t> Entrada(int numero, int maior, std::size_t tamanho, s
 
 }  // namespace
 
-engine::Ref<PersonagemController> PersonagemController::instance;
+PersonagemController* PersonagemController::Instance() {
+  engine::Ref<PersonagemController>* instance = engine::InstanceSlot<PersonagemController>();
+  return instance ? instance->Get() : nullptr;
+}
 
-void PersonagemController::Awake() { instance = this; }
+// The save store keys the clothes by the current character's skin, read through its context.
+void PersonagemController::Awake() {
+  if (engine::Ref<PersonagemController>* instance = engine::InstanceSlot<PersonagemController>())
+    *instance = this;
+  if (SaveContext* context = SaveContext::Current())
+    context->SetPersonagem(this, [](const engine::Component& atual) {
+      return static_cast<const PersonagemController&>(atual).personagem.numMeshSkinEscolhido;
+    });
+}
 
 SaveController* PersonagemController::Save() {
   SaveController* save = SaveController::Instance();

@@ -70,8 +70,9 @@ class PersonagemController final : public engine::Component {
     std::vector<engine::Ref<engine::Texture>> SkinPadrao04;
   };
 
-  // Set when the component wakes (the newest one wins); null when none or destroyed.
-  static PersonagemController* Instance() { return instance.Get(); }
+  // Set when the component wakes (the newest one wins), in the running world; null when none,
+  // destroyed, or no world runs.
+  static PersonagemController* Instance();
 
   void Awake() override;
   // The shadow leaves the character (its world pose kept), then the stored skin is chosen again,
@@ -100,7 +101,6 @@ class PersonagemController final : public engine::Component {
   // The scene's store; without one the choices are shown but not stored (logged once).
   SaveController* Save();
 
-  static engine::Ref<PersonagemController> instance;
   bool semSaveAvisado = false;
 };
 

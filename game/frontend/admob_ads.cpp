@@ -14,8 +14,6 @@ constexpr int kQuadrosPorSegundo = 60;
 
 }  // namespace
 
-engine::Ref<AdmobAds> AdmobAds::instance;
-
 std::string_view AdmobAds::BannerStateName(BannerState state) {
   switch (state) {
     case BannerState::Loading: return "loading";
@@ -28,15 +26,14 @@ std::string_view AdmobAds::BannerStateName(BannerState state) {
 }
 
 AdmobAds* AdmobAds::Instance() {
-  if (instance) return instance.Get();
-  engine::World& world = engine::World::Current();
-  instance = world.FindObjectOfType<AdmobAds>();
-  if (!instance) {
-    engine::GameObject* go = world.CreateGameObject("AdmobAds");
-    world.DontDestroyOnLoad(go);
-    instance = go->AddComponent<AdmobAds>();
-  }
-  return instance.Get();
+  engine::World* world = engine::World::CurrentOrNull();
+  if (!world) return nullptr;
+  if (AdmobAds* found = world->CachedObjectOfType<AdmobAds>()) return found;
+  engine::GameObject* go = world->CreateGameObject("AdmobAds");
+  world->DontDestroyOnLoad(go);
+  AdmobAds* made = go->AddComponent<AdmobAds>();
+  world->InstanceSlot<AdmobAds>() = made;
+  return made;
 }
 
 void AdmobAds::Awake() {

@@ -75,7 +75,6 @@ class AdmobAds final : public engine::Component {
   std::string idApp;  // read by nothing
 
  private:
-  static engine::Ref<AdmobAds> instance;
   std::shared_ptr<platform::ads::BannerView> banner;
   std::shared_ptr<platform::ads::InterstitialAd> mInterestitialAd;
   platform::ads::RewardBasedVideoAd* mRewardedAd = nullptr;  // the network's, lives with the world

@@ -16,12 +16,7 @@
 
 namespace game {
 
-engine::Ref<MenuController> MenuController::instance;
-
-MenuController* MenuController::Instance() {
-  if (!instance) instance = engine::World::Current().FindObjectOfType<MenuController>();
-  return instance.Get();
-}
+MenuController* MenuController::Instance() { return engine::CachedObjectOfType<MenuController>(); }
 
 void MenuController::Awake() {
   if (!platform::services::MobileServices::IsInitialized()) platform::services::MobileServices::Initialize();

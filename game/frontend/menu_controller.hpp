@@ -95,7 +95,6 @@ class MenuController final : public engine::Component {
   int idCarroAtual = 0;
   engine::Ref<Carro> carroAtual;
   bool escolhido_ = false;  // Jogar was accepted: the loading screen is taking the player away
-  static engine::Ref<MenuController> instance;
 };
 
 }  // namespace game

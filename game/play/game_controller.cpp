@@ -53,12 +53,7 @@ void MostrarCabecaPelaVista(bool primeiraPessoa) {
 
 }  // namespace
 
-engine::Ref<GameController> GameController::instance;
-
-GameController* GameController::Instance() {
-  if (!instance) instance = engine::World::Current().FindObjectOfType<GameController>();
-  return instance.Get();
-}
+GameController* GameController::Instance() { return engine::CachedObjectOfType<GameController>(); }
 
 void GameController::Start() {
   Ativar(fade, true);

@@ -180,8 +180,6 @@ class GameController final : public engine::Component {
     engine::Quaternion rotacao;
   };
   CasaCamera casaCameraPersonagem;
-
-  static engine::Ref<GameController> instance;
 };
 
 }  // namespace game

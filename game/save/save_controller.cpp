@@ -8,9 +8,8 @@
 #include <string_view>
 
 #include "engine/core/world.hpp"
-#include "game/car/carro.hpp"
-#include "game/character/personagem_controller.hpp"
 #include "game/save/prefs_array_store.hpp"
+#include "game/save/save_context.hpp"
 
 namespace game {
 namespace {
@@ -61,22 +60,15 @@ std::string NumberedKey(std::string_view prefix, int first, std::string_view sep
   return key;
 }
 
-// Without a current car (a menu between cars, a test) the keys are those of skin 0 rather than a
-// failure: skin 0 is the one set every car has.
-int CurrentCarSkin() {
-  const Carro* carro = Carro::Instance();
-  return carro ? carro->carroSkin.numSkin : 0;
-}
-
 // Without a current character the clothes key is that of skin 0, as for the car.
 int CurrentCharacterSkin() {
-  const PersonagemController* personagem = PersonagemController::Instance();
-  return personagem ? personagem->personagem.numMeshSkinEscolhido : 0;
+  const SaveContext* context = SaveContext::Current();
+  return context ? context->SkinPersonagem() : 0;
 }
 
-// prefix + car + "_" + the current car's skin.
-std::string CarSkinKey(std::string_view prefix, int carro) {
-  return NumberedKey(prefix, carro, "_", CurrentCarSkin());
+// prefix + car + "_" + the car's skin.
+std::string CarSkinKey(std::string_view prefix, const CarroNoSave& carro) {
+  return NumberedKey(prefix, carro.idCarro, "_", carro.numSkin);
 }
 
 int Read(std::string_view key, int byDefault) { return engine::Prefs().GetInt(key, byDefault); }
@@ -106,23 +98,17 @@ struct Row {
   int id;  // the holder field's value at the moment of the call
   std::string_view prefix;
   T byDefault;
-  // When set, the default is this field of the current car at the moment of the call (0 without
-  // a car), so an absent key reads what the car shows.
-  T (*fromCar)(const Carro&) = nullptr;
+  // When set, the default is this field of the car, so an absent key reads what the car shows.
+  T (*fromCar)(const CarroNoSave&) = nullptr;
 };
 
-template <class T>
-T DefaultOf(const Row<T>& row) {
-  if (!row.fromCar) return row.byDefault;
-  const Carro* carro = Carro::Instance();
-  return carro ? row.fromCar(*carro) : T{};
-}
-
-// A Get reads the first row whose id matches; with none it touches no key.
+// A Get reads the first row whose id matches; with none it touches no key. `carro` gives the
+// car-field defaults (zero for the trailer's rows, which have none).
 template <class T, std::size_t N, class MakeKey>
-T ReadFirst(const std::array<Row<T>, N>& rows, int id, const T& fallback, MakeKey makeKey) {
+T ReadFirst(const std::array<Row<T>, N>& rows, int id, const T& fallback, MakeKey makeKey,
+            const CarroNoSave& carro = {}) {
   for (const Row<T>& row : rows)
-    if (row.id == id) return Read(makeKey(row.prefix), DefaultOf(row));
+    if (row.id == id) return Read(makeKey(row.prefix), row.fromCar ? row.fromCar(carro) : row.byDefault);
   return fallback;
 }
 
@@ -133,8 +119,8 @@ void WriteEvery(const std::array<Row<T>, N>& rows, int id, const T& value, MakeK
     if (row.id == id) Write(makeKey(row.prefix), value);
 }
 
-auto CarKeys(int carro) {
-  return [carro](std::string_view prefix) { return CarSkinKey(prefix, carro); };
+auto CarKeys(const CarroNoSave& carro) {
+  return [&carro](std::string_view prefix) { return CarSkinKey(prefix, carro); };
 }
 auto TrailerKeys(int carretinha) {
   return [carretinha](std::string_view prefix) { return NumberedKey(prefix, carretinha); };
@@ -150,11 +136,11 @@ struct SaveController::Rows {
   static std::array<Row<int>, 5> PecaInt(const SaveController& s) {
     const Peca& p = s.pecaCarro;
     return {{
-        {p.roda, "roda_carro", 0, [](const Carro& c) { return c.rodas.rodaPadrao; }},
+        {p.roda, "roda_carro", 0, [](const CarroNoSave& c) { return c.rodaPadrao; }},
         {p.somPortaMala, "som_carro", 0},
         {p.forroPorta, "somPorta_carro", 0},
-        {p.ronco, "RoncoCarro", 0, [](const Carro& c) { return c.ronco.roncoInicial; }},
-        {p.tamanhoRoda, "TamanhoRoda", 0, [](const Carro& c) { return c.rodas.tamanhoPneu; }},
+        {p.ronco, "RoncoCarro", 0, [](const CarroNoSave& c) { return c.roncoInicial; }},
+        {p.tamanhoRoda, "TamanhoRoda", 0, [](const CarroNoSave& c) { return c.tamanhoPneu; }},
     }};
   }
 
@@ -164,9 +150,9 @@ struct SaveController::Rows {
     return {{
         {p.tamanhoAro, "TamanhoAroRodaCarro", 0.0f},
         {p.offSetRoda_Dianteira, "OffsetRodaDianteira", 0.0f,
-         [](const Carro& c) { return static_cast<float>(c.rodas.posRodaFrenteInit); }},
+         [](const CarroNoSave& c) { return c.posRodaFrenteInit; }},
         {p.offSetRoda_Traseira, "OffsetRodaTraseira", 0.0f,
-         [](const Carro& c) { return static_cast<float>(c.rodas.posRodaTrasInit); }},
+         [](const CarroNoSave& c) { return c.posRodaTrasInit; }},
         {p.suspensaoFrente, "FrontSuspensionsDistance_", 0.3f},
         {p.suspensaoTras, "RearSuspensionsDistance_", 0.3f},
         {p.cambagemFrente, "FrontCamber_", 0.0f},
@@ -262,68 +248,97 @@ struct SaveController::Rows {
   }
 };
 
-engine::Ref<SaveController> SaveController::instance;
+// The cached handle reads empty once its store is destroyed, by a scene change for one.
+SaveController* SaveController::Instance() { return engine::CachedObjectOfType<SaveController>(); }
 
-SaveController* SaveController::Instance() {
-  // The handle reads empty once its store is destroyed, by a scene change for one.
-  if (!instance) instance = engine::World::Current().FindObjectOfType<SaveController>();
-  return instance.Get();
+CarroNoSave SaveController::Atual(int carro) {
+  const SaveContext* context = SaveContext::Current();
+  CarroNoSave atual = context ? context->Carro() : CarroNoSave{};
+  atual.idCarro = carro;
+  return atual;
 }
 
 void SaveController::Start() { _modoGame = GetModeGame(); }
 
 // ---- car customisation ----------------------------------------------------------------------
 
-int SaveController::GetPeca(int carro, int peca) const {
-  return ReadFirst(Rows::PecaInt(*this), peca, 0, CarKeys(carro));
-}
-void SaveController::SetPeca(int carro, int peca, int value) {
-  WriteEvery(Rows::PecaInt(*this), peca, value, CarKeys(carro));
-}
-
-float SaveController::GetPecaFloat(int carro, int peca) const {
-  return ReadFirst(Rows::PecaFloat(*this), peca, 0.0f, CarKeys(carro));
-}
+int SaveController::GetPeca(int carro, int peca) const { return DoCarro(Atual(carro)).GetPeca(peca); }
+void SaveController::SetPeca(int carro, int peca, int value) { DoCarro(Atual(carro)).SetPeca(peca, value); }
+float SaveController::GetPecaFloat(int carro, int peca) const { return DoCarro(Atual(carro)).GetPecaFloat(peca); }
 void SaveController::SetPecaFloat(int carro, int peca, float value) {
-  WriteEvery(Rows::PecaFloat(*this), peca, value, CarKeys(carro));
+  DoCarro(Atual(carro)).SetPecaFloat(peca, value);
 }
-
-bool SaveController::GetPecaBool(int carro, int peca) const {
-  return ReadFirst(Rows::PecaBool(*this), peca, false, CarKeys(carro));
-}
-void SaveController::SetPecaBoll(int carro, int peca, bool value) {
-  WriteEvery(Rows::PecaBool(*this), peca, value, CarKeys(carro));
-}
-
-engine::Color SaveController::GetCor(int carro, int cor) const {
-  return ReadFirst(Rows::Cor(*this), cor, kWhite, CarKeys(carro));
-}
+bool SaveController::GetPecaBool(int carro, int peca) const { return DoCarro(Atual(carro)).GetPecaBool(peca); }
+void SaveController::SetPecaBoll(int carro, int peca, bool value) { DoCarro(Atual(carro)).SetPecaBoll(peca, value); }
+engine::Color SaveController::GetCor(int carro, int cor) const { return DoCarro(Atual(carro)).GetCor(cor); }
 void SaveController::SetCor(int carro, int cor, const engine::Color& color) {
-  WriteEvery(Rows::Cor(*this), cor, color, CarKeys(carro));
+  DoCarro(Atual(carro)).SetCor(cor, color);
 }
-
-float SaveController::GetMetalic(int carro, int cor) const {
-  return ReadFirst(Rows::Metalic(*this), cor, 0.0f, CarKeys(carro));
-}
-void SaveController::SetMetalic(int carro, int cor, float value) {
-  WriteEvery(Rows::Metalic(*this), cor, value, CarKeys(carro));
-}
-
-float SaveController::GetSmoothnes(int carro, int cor) const {
-  return ReadFirst(Rows::Smoothnes(*this), cor, 0.0f, CarKeys(carro));
-}
+float SaveController::GetMetalic(int carro, int cor) const { return DoCarro(Atual(carro)).GetMetalic(cor); }
+void SaveController::SetMetalic(int carro, int cor, float value) { DoCarro(Atual(carro)).SetMetalic(cor, value); }
+float SaveController::GetSmoothnes(int carro, int cor) const { return DoCarro(Atual(carro)).GetSmoothnes(cor); }
 void SaveController::SetSmoothnes(int carro, int cor, float value) {
-  WriteEvery(Rows::Smoothnes(*this), cor, value, CarKeys(carro));
+  DoCarro(Atual(carro)).SetSmoothnes(cor, value);
 }
-
-float SaveController::GetAlfaVidro(int carro) const { return Read(CarSkinKey(kAlfaVidro, carro), 0.5f); }
-void SaveController::SetAlfaVidro(int carro, float alpha) { Write(CarSkinKey(kAlfaVidro, carro), alpha); }
-
-int SaveController::GetTexturaSom(int carro, int cor) const {
-  return ReadFirst(Rows::TexturaSom(*this), cor, 0, CarKeys(carro));
-}
+float SaveController::GetAlfaVidro(int carro) const { return DoCarro(Atual(carro)).GetAlfaVidro(); }
+void SaveController::SetAlfaVidro(int carro, float alpha) { DoCarro(Atual(carro)).SetAlfaVidro(alpha); }
+int SaveController::GetTexturaSom(int carro, int cor) const { return DoCarro(Atual(carro)).GetTexturaSom(cor); }
 void SaveController::SetTexturaSom(int carro, int cor, int index) {
-  WriteEvery(Rows::TexturaSom(*this), cor, index, CarKeys(carro));
+  DoCarro(Atual(carro)).SetTexturaSom(cor, index);
+}
+
+using ChavesDoCarro = SaveController::ChavesDoCarro;
+
+int ChavesDoCarro::GetPeca(int peca) const {
+  return ReadFirst(Rows::PecaInt(save), peca, 0, CarKeys(carro), carro);
+}
+void ChavesDoCarro::SetPeca(int peca, int value) const {
+  WriteEvery(Rows::PecaInt(save), peca, value, CarKeys(carro));
+}
+
+float ChavesDoCarro::GetPecaFloat(int peca) const {
+  return ReadFirst(Rows::PecaFloat(save), peca, 0.0f, CarKeys(carro), carro);
+}
+void ChavesDoCarro::SetPecaFloat(int peca, float value) const {
+  WriteEvery(Rows::PecaFloat(save), peca, value, CarKeys(carro));
+}
+
+bool ChavesDoCarro::GetPecaBool(int peca) const {
+  return ReadFirst(Rows::PecaBool(save), peca, false, CarKeys(carro), carro);
+}
+void ChavesDoCarro::SetPecaBoll(int peca, bool value) const {
+  WriteEvery(Rows::PecaBool(save), peca, value, CarKeys(carro));
+}
+
+engine::Color ChavesDoCarro::GetCor(int cor) const {
+  return ReadFirst(Rows::Cor(save), cor, kWhite, CarKeys(carro), carro);
+}
+void ChavesDoCarro::SetCor(int cor, const engine::Color& color) const {
+  WriteEvery(Rows::Cor(save), cor, color, CarKeys(carro));
+}
+
+float ChavesDoCarro::GetMetalic(int cor) const {
+  return ReadFirst(Rows::Metalic(save), cor, 0.0f, CarKeys(carro), carro);
+}
+void ChavesDoCarro::SetMetalic(int cor, float value) const {
+  WriteEvery(Rows::Metalic(save), cor, value, CarKeys(carro));
+}
+
+float ChavesDoCarro::GetSmoothnes(int cor) const {
+  return ReadFirst(Rows::Smoothnes(save), cor, 0.0f, CarKeys(carro), carro);
+}
+void ChavesDoCarro::SetSmoothnes(int cor, float value) const {
+  WriteEvery(Rows::Smoothnes(save), cor, value, CarKeys(carro));
+}
+
+float ChavesDoCarro::GetAlfaVidro() const { return Read(CarSkinKey(kAlfaVidro, carro), 0.5f); }
+void ChavesDoCarro::SetAlfaVidro(float alpha) const { Write(CarSkinKey(kAlfaVidro, carro), alpha); }
+
+int ChavesDoCarro::GetTexturaSom(int cor) const {
+  return ReadFirst(Rows::TexturaSom(save), cor, 0, CarKeys(carro), carro);
+}
+void ChavesDoCarro::SetTexturaSom(int cor, int index) const {
+  WriteEvery(Rows::TexturaSom(save), cor, index, CarKeys(carro));
 }
 
 // ---- trailer --------------------------------------------------------------------------------

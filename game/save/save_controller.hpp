@@ -7,6 +7,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/texture.hpp"
+#include "game/save/save_context.hpp"
 
 namespace game {
 
@@ -85,7 +86,8 @@ class SaveController : public engine::Component {
     int tamanhoRoda = 4;
   };
 
-  // The store of the loaded scenes, or null when they have none. Never creates one.
+  // The store of the running world's loaded scenes, or null when they have none (or no world
+  // runs). Never creates one.
   static SaveController* Instance();
 
   void Start() override;
@@ -105,9 +107,10 @@ class SaveController : public engine::Component {
   OpcoesController opcoesController;
 
   // ---- car customisation, one set per car and paint skin ----------------------------------
-  // The skin is the current car's at the moment of the call; it is never an argument.
-  // Operations that take a part or slot read the first row whose id equals it and write every
-  // such row; an id that matches none reads the operation's fallback and writes nothing.
+  // The skin is the current car's at the moment of the call (SaveContext); it is never an
+  // argument. Operations that take a part or slot read the first row whose id equals it and
+  // write every such row; an id that matches none reads the operation's fallback and writes
+  // nothing.
 
   int GetPeca(int carro, int peca) const;  // fallback 0
   void SetPeca(int carro, int peca, int value);
@@ -125,6 +128,35 @@ class SaveController : public engine::Component {
   void SetAlfaVidro(int carro, float alpha);
   int GetTexturaSom(int carro, int cor) const;  // fallback 0
   void SetTexturaSom(int carro, int cor, int index);
+
+  // The same operations keyed by a given car's own numbers (id, skin, defaults) rather than by
+  // the current car: a car that loads or stores its own look, current or not, keys it by itself.
+  // The store keeps nothing of its own, so a const store can write through it as well.
+  class ChavesDoCarro {
+   public:
+    ChavesDoCarro(const SaveController& save, const CarroNoSave& carro) : save(save), carro(carro) {}
+    int GetPeca(int peca) const;
+    void SetPeca(int peca, int value) const;
+    float GetPecaFloat(int peca) const;
+    void SetPecaFloat(int peca, float value) const;
+    bool GetPecaBool(int peca) const;
+    void SetPecaBoll(int peca, bool value) const;
+    engine::Color GetCor(int cor) const;
+    void SetCor(int cor, const engine::Color& color) const;
+    float GetMetalic(int cor) const;
+    void SetMetalic(int cor, float value) const;
+    float GetSmoothnes(int cor) const;
+    void SetSmoothnes(int cor, float value) const;
+    float GetAlfaVidro() const;
+    void SetAlfaVidro(float alpha) const;
+    int GetTexturaSom(int cor) const;
+    void SetTexturaSom(int cor, int index) const;
+
+   private:
+    const SaveController& save;
+    CarroNoSave carro;
+  };
+  ChavesDoCarro DoCarro(const CarroNoSave& carro) const { return {*this, carro}; }
 
   // ---- trailer, one set per trailer, no skin ----------------------------------------------
   int GetPecaCarretinha(int carretinha, int peca) const;  // fallback 0
@@ -191,7 +223,8 @@ class SaveController : public engine::Component {
  private:
   struct Rows;  // the key tables of the operations that take a part or slot
 
-  static engine::Ref<SaveController> instance;
+  // The current car's numbers with the id of the call.
+  static CarroNoSave Atual(int carro);
 
   const engine::Color corPadraoCarro = engine::Color(1, 0, 0, 1);
   const engine::Color corPadraoRoda = engine::Color(1, 1, 1, 1);

@@ -8,17 +8,12 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/renderer.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_controller.hpp"
+#include "tests/game/car/carro_fixture.hpp"
 
 namespace game {
-
-// Reads the car's private state.
-struct CarroTestAccess {
-  static SaveController* SaveControllerOf(const Carro& car) { return car.saveController.Get(); }
-  static bool SomPortaMalaTocado(const Carro& car) { return car.somPortaMalaTocado; }
-};
-
 namespace {
 
 using engine::Color;
@@ -95,7 +90,6 @@ TEST_F(CarroTest, ConstructorDefaults) {
   EXPECT_FALSE(car.carro.playerDentroCarro);
   EXPECT_EQ(car.rodas.tamanhoPneu, 0);
   EXPECT_TRUE(car.carroSkin.skinsTextura.empty());
-  EXPECT_FALSE(CarroTestAccess::SomPortaMalaTocado(car));
   ASSERT_TRUE(car.carro.vexoCarScript);
   EXPECT_TRUE(car.carro.vexoCarScript->canControl);
 }
@@ -143,24 +137,49 @@ TEST_F(CarroTest, DestroyedCurrentCarReadsNullAndTheEarlierCarDoesNotComeBack) {
   }
 }
 
+// The mirror's two textures belong to the store, so the texture the body shows tells which store
+// the car uses.
+engine::Texture* EspelhoDe(World& world, Carro& car) {
+  if (!car.carro.skinnedMeshRendererCarro) {
+    auto* corpo = car.gameObject().AddComponent<engine::SkinnedMeshRenderer>();
+    corpo->sharedMaterials = {test::Material(world, "RetrovisorFuncional")};
+    car.carro.skinnedMeshRendererCarro = corpo;
+  }
+  car.Retrovisor(false);
+  return test::Copia(car.carro.skinnedMeshRendererCarro.Get(), "RetrovisorFuncional")->MainTexture().Get();
+}
+
+SaveController* NovoSave(World& world, const std::string& nome) {
+  SaveController* save = world.CreateGameObject(nome)->AddComponent<SaveController>();
+  save->retrovisorFake = test::Textura(world, nome);
+  return save;
+}
+
 TEST_F(CarroTest, WakeTakesTheControllerOnItsOwnObjectAndTheSceneSaveStore) {
   // Objects made first, so that a scene-wide search would find them instead.
   world.CreateGameObject("OutroCarro")->AddComponent<platform::CarController>();
-  SaveController* save = world.CreateGameObject("SaveController")->AddComponent<SaveController>();
+  SaveController* save = NovoSave(world, "SaveController");
   GameObject* go = world.CreateGameObject("Carro");
   auto* controller = go->AddComponent<platform::CarController>();
   Carro* car = go->AddComponent<Carro>();
 
   EXPECT_EQ(car->carro.vexoCarScript.Get(), controller);
   EXPECT_EQ(car->carro.carroGameObject.Get(), go);
-  EXPECT_EQ(CarroTestAccess::SaveControllerOf(*car), save);
+  // The store found at wake stays the car's while it lives, even once a search finds another.
+  save->gameObject().SetActive(false);
+  NovoSave(world, "OutroSave");
+  EXPECT_EQ(EspelhoDe(world, *car), save->retrovisorFake.Get());
 }
 
 TEST_F(CarroTest, WakeWithoutControllerOrSaveStoreLeavesThemEmpty) {
   Carro* car = MakeCar("Carro", /*withController=*/false);
   EXPECT_FALSE(car->carro.vexoCarScript);
-  EXPECT_EQ(CarroTestAccess::SaveControllerOf(*car), nullptr);
   EXPECT_EQ(car->carro.carroGameObject.Get(), &car->gameObject());
+  // Without a store at wake, the car looks again when it needs one.
+  const engine::Texture* semSave = EspelhoDe(world, *car);
+  EXPECT_EQ(semSave, nullptr);
+  SaveController* tardio = NovoSave(world, "SaveTardio");
+  EXPECT_EQ(EspelhoDe(world, *car), tardio->retrovisorFake.Get());
 }
 
 TEST(CarroWorldTest, ACarOfAnEndedWorldIsNotCurrent) {

@@ -12,6 +12,12 @@
 namespace engine {
 namespace {
 World* currentWorld = nullptr;
+// Every world alive, oldest first: when the current one ends, the newest one left takes over,
+// whichever order the worlds end in.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 
 // Depth first, parent before children.
 void CollectTree(GameObject& go, std::vector<GameObject*>& out) {
@@ -27,7 +33,8 @@ void LogUnknownScene(const std::string& name) {
 constexpr float kAsyncPrepared = 0.9f;
 }  // namespace
 
-World::World() : previous_(currentWorld) {
+World::World() {
+  LiveWorlds().push_back(this);
   currentWorld = this;
   prefs_ = std::make_unique<MemoryPrefsStore>();
   scenes_.push_back(std::make_unique<Scene>("Untitled"));
@@ -50,7 +57,9 @@ World::~World() {
   // Callers may still hold their operations; they read as failed rather than waiting forever.
   for (auto& op : asyncLoads_) op->Fail("scene '" + op->sceneName_ + "' was not loaded: the world ended first");
   asyncLoads_.clear();
-  currentWorld = (outer == this) ? previous_ : outer;
+  std::vector<World*>& live = LiveWorlds();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  currentWorld = (outer != this) ? outer : (live.empty() ? nullptr : live.back());
 }
 
 World& World::Current() {

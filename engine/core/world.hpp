@@ -43,7 +43,9 @@ class WorldSystem {
 class World {
  public:
   World();   // becomes the current world
-  ~World();  // destroys every object; the previous world becomes current again
+  // Destroys every object. When this world was current, the newest world still alive becomes
+  // current again (none when it was the last); otherwise the current world stays.
+  ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
@@ -259,7 +261,6 @@ class World {
   bool flushing_ = false;
   int iterating_ = 0;
   bool listsDirty_ = false;
-  World* previous_ = nullptr;
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
   std::unique_ptr<Scene> dontDestroyOwned_;

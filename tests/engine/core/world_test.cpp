@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -376,6 +377,70 @@ TEST(WorldAssetTest, AssetsAreFoundByTypeAndNameAndOutliveSceneChanges) {
   EXPECT_EQ(world.FindAsset<Paint>("Azul"), nullptr);
   ASSERT_TRUE(world.LoadScene("A"));
   EXPECT_TRUE(handle);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class Unico final : public Component {};
+
+// A cached singleton belongs to its world: a second world alive at once neither sees the first
+// one's object nor lends it its own, and the first one's slot is as it was once the second ends.
+TEST(WorldInstanceSlotTest, EachWorldKeepsItsOwnCachedObject) {
+  World fora;
+  Unico* deFora = fora.CreateGameObject("fora")->AddComponent<Unico>();
+  ASSERT_EQ(CachedObjectOfType<Unico>(), deFora);
+  {
+    World dentro;
+    EXPECT_EQ(CachedObjectOfType<Unico>(), nullptr);
+    EXPECT_FALSE(*InstanceSlot<Unico>());
+    Unico* deDentro = dentro.CreateGameObject("dentro")->AddComponent<Unico>();
+    EXPECT_EQ(CachedObjectOfType<Unico>(), deDentro);
+    EXPECT_EQ(fora.CachedObjectOfType<Unico>(), deFora);
+    EXPECT_EQ(fora.InstanceSlot<Unico>().Get(), deFora);
+  }
+  EXPECT_EQ(CachedObjectOfType<Unico>(), deFora);
+}
+
+// Worlds need not end in the order they began: the one ended first takes its slots with it, and
+// the current world never falls back to one that has ended.
+TEST(WorldInstanceSlotTest, AnOlderWorldEndingFirstLeavesTheNewerOneAsItWas) {
+  auto antigo = std::make_unique<World>();
+  Unico* doAntigo = antigo->CreateGameObject("antigo")->AddComponent<Unico>();
+  ASSERT_EQ(CachedObjectOfType<Unico>(), doAntigo);
+  auto novo = std::make_unique<World>();
+  Unico* doNovo = novo->CreateGameObject("novo")->AddComponent<Unico>();
+  const Ref<Unico> handleAntigo(doAntigo);
+
+  antigo.reset();
+  EXPECT_FALSE(handleAntigo);
+  EXPECT_EQ(World::CurrentOrNull(), novo.get());
+  EXPECT_EQ(CachedObjectOfType<Unico>(), doNovo);
+  novo.reset();
+  EXPECT_EQ(World::CurrentOrNull(), nullptr);
+  EXPECT_EQ(CachedObjectOfType<Unico>(), nullptr);
+}
+
+TEST(WorldInstanceSlotTest, WithoutAWorldThereIsNothingToFind) {
+  ASSERT_EQ(World::CurrentOrNull(), nullptr);
+  EXPECT_EQ(InstanceSlot<Unico>(), nullptr);
+  EXPECT_EQ(CachedObjectOfType<Unico>(), nullptr);
+}
+
+// The slot keeps what it found: a search that would now find another does not replace it while
+// it lives, and an ended object is looked for again.
+TEST(WorldInstanceSlotTest, TheCachedObjectStaysUntilItIsDestroyed) {
+  World world;
+  Unico* primeiro = world.CreateGameObject("primeiro")->AddComponent<Unico>();
+  ASSERT_EQ(world.CachedObjectOfType<Unico>(), primeiro);
+  primeiro->gameObject().SetActive(false);
+  Unico* segundo = world.CreateGameObject("segundo")->AddComponent<Unico>();
+  EXPECT_EQ(world.CachedObjectOfType<Unico>(), primeiro);
+  world.DestroyImmediate(&primeiro->gameObject());
+  EXPECT_EQ(world.CachedObjectOfType<Unico>(), segundo);
 }
 
 }  // namespace

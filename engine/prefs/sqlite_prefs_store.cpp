@@ -285,7 +285,45 @@ MovedAside MoveAside(const fs::path& file) {
   return result;
 }
 
+int BindKey(sqlite3_stmt* statement, std::string_view key) {
+  // SQLITE_STATIC: SQLite reads the text during the step that follows, while the caller's key lives.
+  // An empty view may have no data pointer, which SQLite would bind as NULL.
+  return sqlite3_bind_text64(statement, 1, key.empty() ? "" : key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
 }  // namespace
+
+// Prepared once for the life of the store; keys and values only ever reach SQLite as bound values.
+struct SqlitePrefsStore::Handles {
+  Handles() = default;
+  Handles(const Handles&) = delete;
+  Handles& operator=(const Handles&) = delete;
+  ~Handles() {
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(deleteKey);
+    sqlite3_finalize(deleteAll);
+    sqlite3_close_v2(db);
+  }
+
+  // Steps a statement whose parameters were bound with result `bound`; on failure logs one error
+  // "could not <action> [key "<key>"]" and returns false.
+  bool Commit(const fs::path& path, sqlite3_stmt* statement, int bound, std::string_view action,
+              std::optional<std::string_view> key) const {
+    const int rc = bound == SQLITE_OK ? sqlite3_step(statement) : bound;
+    const bool done = rc == SQLITE_DONE;
+    if (!done) {
+      const std::string what = key ? OfKey(action, *key) : std::string(action);
+      Log::Error("prefs store " + path.string() + ": could not " + what + ": " + sqlite3_errmsg(db));
+    }
+    sqlite3_reset(statement);
+    return done;
+  }
+
+  sqlite3* db = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* deleteKey = nullptr;
+  sqlite3_stmt* deleteAll = nullptr;
+};
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& file, std::string* error) {
   const std::string name = file.string();
@@ -358,9 +396,12 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& file, s
     }
     // The file is ours now: let the last close fold the WAL back into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(
-        file, std::exchange(connection.db, nullptr), std::exchange(upsert.stmt, nullptr),
-        std::exchange(deleteKey.stmt, nullptr), std::exchange(deleteAll.stmt, nullptr), std::move(values)));
+    auto handles = std::make_unique<Handles>();
+    handles->db = std::exchange(connection.db, nullptr);
+    handles->upsert = std::exchange(upsert.stmt, nullptr);
+    handles->deleteKey = std::exchange(deleteKey.stmt, nullptr);
+    handles->deleteAll = std::exchange(deleteAll.stmt, nullptr);
+    return std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(file, std::move(handles), std::move(values)));
   }
 }
 
@@ -372,48 +413,20 @@ fs::path SqlitePrefsStore::DefaultPath() {
   return {};
 }
 
-SqlitePrefsStore::SqlitePrefsStore(fs::path path, sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* deleteKey,
-                                   sqlite3_stmt* deleteAll, MemoryPrefsStore values)
-    : path_(std::move(path)),
-      db_(db),
-      upsert_(upsert),
-      deleteKey_(deleteKey),
-      deleteAll_(deleteAll),
-      values_(std::move(values)) {}
+SqlitePrefsStore::SqlitePrefsStore(fs::path path, std::unique_ptr<Handles> handles, MemoryPrefsStore values)
+    : path_(std::move(path)), handles_(std::move(handles)), values_(std::move(values)) {}
 
-SqlitePrefsStore::~SqlitePrefsStore() {
-  sqlite3_finalize(upsert_);
-  sqlite3_finalize(deleteKey_);
-  sqlite3_finalize(deleteAll_);
-  sqlite3_close_v2(db_);
-}
-
-int SqlitePrefsStore::BindKey(sqlite3_stmt* statement, std::string_view key) {
-  // SQLITE_STATIC: SQLite reads the text during the step that follows, while the caller's key lives.
-  // An empty view may have no data pointer, which SQLite would bind as NULL.
-  return sqlite3_bind_text64(statement, 1, key.empty() ? "" : key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
-bool SqlitePrefsStore::Commit(sqlite3_stmt* statement, int bound, std::string_view action,
-                              std::optional<std::string_view> key) {
-  const int rc = bound == SQLITE_OK ? sqlite3_step(statement) : bound;
-  const bool done = rc == SQLITE_DONE;
-  if (!done) {
-    const std::string what = key ? OfKey(action, *key) : std::string(action);
-    Log::Error("prefs store " + path_.string() + ": could not " + what + ": " + sqlite3_errmsg(db_));
-  }
-  sqlite3_reset(statement);
-  return done;
-}
+SqlitePrefsStore::~SqlitePrefsStore() = default;
 
 // A set of the value the file already holds has nothing to commit: the file is locked to
 // this store, so the copy in memory is what the file says. The car's look writes its choices
 // back on every load; this keeps those loads off the disk.
 bool SqlitePrefsStore::SetInt(std::string_view key, int value) {
   if (values_.HoldsInt(key, value)) return true;
-  int rc = BindKey(upsert_, key);
-  if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert_, 2, value);
-  if (!Commit(upsert_, rc, "save", key)) return false;
+  sqlite3_stmt* upsert = handles_->upsert;
+  int rc = BindKey(upsert, key);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert, 2, value);
+  if (!handles_->Commit(path_, upsert, rc, "save", key)) return false;
   return values_.SetInt(key, value);
 }
 
@@ -423,19 +436,21 @@ bool SqlitePrefsStore::SetFloat(std::string_view key, float value) {
     return false;
   }
   if (values_.HoldsFloat(key, value)) return true;
-  int rc = BindKey(upsert_, key);
-  if (rc == SQLITE_OK) rc = sqlite3_bind_double(upsert_, 2, static_cast<double>(value));
-  if (!Commit(upsert_, rc, "save", key)) return false;
+  sqlite3_stmt* upsert = handles_->upsert;
+  int rc = BindKey(upsert, key);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_double(upsert, 2, static_cast<double>(value));
+  if (!handles_->Commit(path_, upsert, rc, "save", key)) return false;
   return values_.SetFloat(key, value);
 }
 
 bool SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
   if (values_.HoldsString(key, value)) return true;
-  int rc = BindKey(upsert_, key);
+  sqlite3_stmt* upsert = handles_->upsert;
+  int rc = BindKey(upsert, key);
   if (rc == SQLITE_OK) {
-    rc = sqlite3_bind_text64(upsert_, 2, value.empty() ? "" : value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    rc = sqlite3_bind_text64(upsert, 2, value.empty() ? "" : value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
   }
-  if (!Commit(upsert_, rc, "save", key)) return false;
+  if (!handles_->Commit(path_, upsert, rc, "save", key)) return false;
   return values_.SetString(key, value);
 }
 
@@ -452,12 +467,13 @@ std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view d
 bool SqlitePrefsStore::HasKey(std::string_view key) const { return values_.HasKey(key); }
 
 bool SqlitePrefsStore::DeleteKey(std::string_view key) {
-  if (!Commit(deleteKey_, BindKey(deleteKey_, key), "delete", key)) return false;
+  sqlite3_stmt* deleteKey = handles_->deleteKey;
+  if (!handles_->Commit(path_, deleteKey, BindKey(deleteKey, key), "delete", key)) return false;
   return values_.DeleteKey(key);
 }
 
 bool SqlitePrefsStore::DeleteAll() {
-  if (!Commit(deleteAll_, SQLITE_OK, "delete every key", std::nullopt)) return false;
+  if (!handles_->Commit(path_, handles_->deleteAll, SQLITE_OK, "delete every key", std::nullopt)) return false;
   return values_.DeleteAll();
 }
 

@@ -4,15 +4,11 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/prefs/memory_prefs_store.hpp"
 #include "engine/prefs/prefs_store.hpp"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace engine {
 
@@ -54,20 +50,12 @@ class SqlitePrefsStore final : public PrefsStore {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
-  SqlitePrefsStore(std::filesystem::path path, sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* deleteKey,
-                   sqlite3_stmt* deleteAll, MemoryPrefsStore values);
+  struct Handles;  // the SQLite connection and its statements, known only to the implementation
 
-  // Steps a statement whose parameters were bound with result bound; on failure logs one error
-  // "could not <action> [key "<key>"]" and returns false.
-  bool Commit(sqlite3_stmt* statement, int bound, std::string_view action, std::optional<std::string_view> key);
-  static int BindKey(sqlite3_stmt* statement, std::string_view key);
+  SqlitePrefsStore(std::filesystem::path path, std::unique_ptr<Handles> handles, MemoryPrefsStore values);
 
   std::filesystem::path path_;
-  sqlite3* db_;
-  // Prepared once for the life of the store; keys and values only ever reach SQLite as bound values.
-  sqlite3_stmt* upsert_;
-  sqlite3_stmt* deleteKey_;
-  sqlite3_stmt* deleteAll_;
+  std::unique_ptr<Handles> handles_;
   // What the file holds, kept in step with it: changed only after the file accepted the change.
   MemoryPrefsStore values_;
 };

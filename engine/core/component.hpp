@@ -83,9 +83,14 @@ class Component : public Object {
   // The default callback ran: the world drops this component from that list.
   void MarkUnused(std::uint32_t bit);
   // Per-frame callbacks run only while this is set: started, enabled, not waiting for
-  // destruction, object active in the hierarchy. Kept by the world so the frame loop reads
-  // one flag per component.
+  // destruction, object active in the hierarchy. The world keeps a copy of it beside this
+  // component's entry in each of its per-frame lists, so the frame loop reads the flag from the
+  // list and touches only the components it calls.
   bool runnable_ = false;
+  // This component's entry in the world's update, fixed-update and late-update lists, or
+  // kNotListed once it has left that list.
+  static constexpr std::uint32_t kNotListed = ~std::uint32_t{0};
+  std::uint32_t listSlots_[3] = {kNotListed, kNotListed, kNotListed};
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

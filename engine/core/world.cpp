@@ -113,7 +113,7 @@ void World::Step(float unscaledDelta) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     t.deltaTime = t.fixedDeltaTime;
-    RunList(fixedList_, [](Component& c) { c.FixedUpdate(); });
+    RunList(kFixedList, [](Component& c) { c.FixedUpdate(); });
     for (std::size_t i = 0; i < physicsHooks_.size(); ++i) physicsHooks_[i]();
     ResumeRoutines(WaitKind::FixedStep);
     t.inFixedStep = false;
@@ -121,11 +121,11 @@ void World::Step(float unscaledDelta) {
   }
 
   RunStarts();
-  RunList(updateList_, [](Component& c) { c.Update(); });
+  RunList(kUpdateList, [](Component& c) { c.Update(); });
   RunDelayedCalls();
   ResumeRoutines(WaitKind::NextFrame);
   for (std::size_t i = 0; i < animationHooks_.size(); ++i) animationHooks_[i]();
-  RunList(lateList_, [](Component& c) { c.LateUpdate(); });
+  RunList(kLateList, [](Component& c) { c.LateUpdate(); });
   for (std::size_t i = 0; i < audioHooks_.size(); ++i) audioHooks_[i]();
   ResumeRoutines(WaitKind::EndOfFrame);
 
@@ -155,28 +155,49 @@ void World::RunFrames(int frames, float fps) {
 }
 
 template <class Call>
-void World::RunList(std::vector<Component*>& list, Call call) {
+void World::RunList(FrameList which, Call call) {
   ++iterating_;
   // Components added during the pass join from the next one. A component whose callback is
-  // the empty default marks itself (MarkUnused) and leaves the list when it is compacted.
+  // the empty default marks itself (MarkUnused) and leaves the list when it is compacted. The
+  // list may grow during the pass, so each entry is looked up afresh.
+  std::vector<ListEntry>& list = frameLists_[which];
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (c && c->runnable_) call(*c);
+    const ListEntry& entry = list[i];
+    if (entry.runnable) call(*entry.component);
   }
   --iterating_;
   if (iterating_ == 0 && listsDirty_) CompactLists();
 }
 
 void World::CompactLists() {
-  auto compact = [](std::vector<Component*>& v, std::uint32_t bit) {
-    v.erase(std::remove_if(v.begin(), v.end(), [bit](Component* c) { return !c || (c->unusedCallbacks_ & bit); }),
-            v.end());
-  };
-  compact(updateList_, kCallUpdate);
-  compact(fixedList_, kCallFixedUpdate);
-  compact(lateList_, kCallLateUpdate);
+  static constexpr std::uint32_t kBits[kFrameLists] = {kCallUpdate, kCallFixedUpdate, kCallLateUpdate};
+  for (std::size_t k = 0; k < kFrameLists; ++k) {
+    std::vector<ListEntry>& list = frameLists_[k];
+    std::size_t kept = 0;
+    for (const ListEntry& entry : list) {
+      Component* c = entry.component;
+      if (!c) continue;
+      if (c->unusedCallbacks_ & kBits[k]) {
+        c->listSlots_[k] = Component::kNotListed;
+        continue;
+      }
+      c->listSlots_[k] = static_cast<std::uint32_t>(kept);
+      list[kept++] = entry;
+    }
+    list.resize(kept);
+  }
   listsDirty_ = false;
+}
+
+void World::Unlist(Component& c) {
+  for (std::size_t k = 0; k < kFrameLists; ++k) {
+    const std::uint32_t slot = c.listSlots_[k];
+    if (slot == Component::kNotListed) continue;
+    frameLists_[k][slot] = {nullptr, false};
+    c.listSlots_[k] = Component::kNotListed;
+    listsDirty_ = true;
+  }
 }
 
 // ---- lifecycle -----------------------------------------------------------------------
@@ -184,9 +205,10 @@ void World::CompactLists() {
 void World::OnAttached(Component& c) {
   c.sequence_ = ++componentSequence_;
   if (dynamic_cast<Transform*>(&c)) return;
-  updateList_.push_back(&c);
-  fixedList_.push_back(&c);
-  lateList_.push_back(&c);
+  for (std::size_t k = 0; k < kFrameLists; ++k) {
+    c.listSlots_[k] = static_cast<std::uint32_t>(frameLists_[k].size());
+    frameLists_[k].push_back({&c, c.runnable_});
+  }
   GameObject& go = *c.gameObject_;
   if (go.building_ || !go.activeInHierarchy_) return;  // wakes with its build or on activation
   c.awoken_ = true;
@@ -234,6 +256,9 @@ void World::RunStarts() {
 
 void World::Refresh(Component& c) {
   c.runnable_ = c.started_ && c.enabled_ && !c.destroyPending_ && c.gameObject_->activeInHierarchy_;
+  for (std::size_t k = 0; k < kFrameLists; ++k)
+    if (const std::uint32_t slot = c.listSlots_[k]; slot != Component::kNotListed)
+      frameLists_[k][slot].runnable = c.runnable_;
 }
 
 void World::OnEnabledChanged(Component& c) {
@@ -396,7 +421,10 @@ void World::FlushDestroyed() {
         deadComponents.push_back(c);
         comps.push_back(c);
       }
-      for (Component* c : comps) c->dying_ = true;
+      for (Component* c : comps) {
+        c->dying_ = true;
+        Unlist(*c);
+      }
       // Disable callbacks first, then destroy callbacks; both may queue more destruction.
       for (Component* c : comps) NotifyDisable(*c);
       for (Component* c : comps)
@@ -406,12 +434,6 @@ void World::FlushDestroyed() {
 
   if (!deadObjects.empty() || !deadComponents.empty()) {
     auto dying = [](Component* c) { return c && c->dying_; };
-    for (auto* list : {&updateList_, &fixedList_, &lateList_})
-      for (Component*& c : *list)
-        if (dying(c)) {
-          c = nullptr;
-          listsDirty_ = true;
-        }
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), dying), startQueue_.end());
     for (auto& r : routines_)
       if (r->handle && r->component->dying_) {

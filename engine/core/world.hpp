@@ -193,6 +193,16 @@ class World {
   friend class Component;
   friend class Transform;
 
+  // A per-frame list: every component whose class may answer that callback, in attach order,
+  // each beside a copy of its runnable flag (kept by Refresh). Entries of destroyed components
+  // are emptied at once and removed, with those of components that turned out not to answer,
+  // when the lists are compacted.
+  struct ListEntry {
+    Component* component;
+    bool runnable;
+  };
+  enum FrameList : std::size_t { kUpdateList, kFixedList, kLateList, kFrameLists };
+
   struct DelayedCall {
     std::shared_ptr<ObjectLife> owner;
     Component* component;
@@ -229,7 +239,9 @@ class World {
   void QueueStart(Component& c);
   void RunStarts();
   template <class Call>
-  void RunList(std::vector<Component*>& list, Call call);
+  void RunList(FrameList which, Call call);
+  // Empties the component's entries (it is being destroyed).
+  void Unlist(Component& c);
   void Refresh(Component& c);
   void CompactLists();
   void RunDelayedCalls();
@@ -272,7 +284,7 @@ class World {
   std::vector<std::pair<std::string, LoadSceneMode>> pendingLoads_;
   std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;  // running, in start order
 
-  std::vector<Component*> updateList_, fixedList_, lateList_;
+  std::vector<ListEntry> frameLists_[kFrameLists];
   std::vector<Component*> startQueue_;
   std::uint64_t componentSequence_ = 0;
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +162,64 @@ TEST_F(WorldTest, DestroyDuringUpdateSkipsTheRestOfTheFrameForTheVictim) {
   world.Step(0.01f);
   EXPECT_EQ(std::count(log.begin(), log.end(), "b.Update"), 0);
   EXPECT_EQ(std::count(log.begin(), log.end(), "b.OnDestroy"), 1);
+}
+
+// The frame lists keep each component's runnable state beside its entry. After components leave
+// the lists (destroyed, or never answering Update) the rest move up; switching one off and on
+// again must still reach its own entry, and the order stays the order of attachment.
+TEST_F(WorldTest, SwitchingOffAndOnAfterTheListsShrinkKeepsEachComponentAndTheOrder) {
+  class UpdateOnly : public Component {
+   public:
+    std::string tagName;
+    void Update() override { Note(tagName); }
+  };
+  std::vector<UpdateOnly*> all;
+  for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+    world.CreateGameObject(std::string("quiet-") + name)->AddComponent<Quiet>();
+    all.push_back(world.CreateGameObject(name)->AddComponent<UpdateOnly>());
+    all.back()->tagName = name;
+  }
+  world.Step(0.005f);
+  world.Destroy(all[1]);                  // b: the component alone
+  world.Destroy(&all[2]->gameObject());   // c: its whole object
+  world.Step(0.005f);
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> updated;
+  } steps[] = {
+      {"d switched off", [&] { all[3]->SetEnabled(false); }, {"a", "e", "f"}},
+      {"f's object deactivated", [&] { all[5]->gameObject().SetActive(false); }, {"a", "e"}},
+      {"d switched on again", [&] { all[3]->SetEnabled(true); }, {"a", "d", "e"}},
+      {"f's object active again", [&] { all[5]->gameObject().SetActive(true); }, {"a", "d", "e", "f"}},
+      {"a destroyed at once", [&] { world.DestroyImmediate(all[0]); }, {"d", "e", "f"}},
+      {"e switched off after that", [&] { all[4]->SetEnabled(false); }, {"d", "f"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    log.clear();
+    world.Step(0.005f);
+    EXPECT_EQ(log, step.updated);
+  }
+}
+
+// A component switched on during the pass by one before it in the list still updates in that pass.
+TEST_F(WorldTest, AComponentSwitchedOnByAnEarlierOneUpdatesInTheSameFrame) {
+  class Switcher : public Component {
+   public:
+    Ref<Component> other;
+    void Update() override { other->SetEnabled(true); }
+  };
+  auto* switcher = world.CreateGameObject("s")->AddComponent<Switcher>();
+  auto* r = world.CreateGameObject("r")->AddComponent<Recorder>();
+  switcher->other = r;
+  world.Step(0.005f);
+  r->SetEnabled(false);
+  log.clear();
+  world.Step(0.005f);
+  EXPECT_EQ(log, (std::vector<std::string>{"r.OnEnable", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(WorldTest, ComponentAddedDuringUpdateStartsNextFrame) {

@@ -1,5 +1,6 @@
 // One frame of 10 000 components that each override Update, against a plain loop of
-// virtual calls over the same objects.
+// virtual calls over the same objects. The frame should cost at most 1.5 times the loop: the
+// world's bookkeeping must stay small beside the calls themselves.
 #include <benchmark/benchmark.h>
 
 #include <vector>

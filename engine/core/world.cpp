@@ -29,6 +29,10 @@ void LogUnknownScene(const std::string& name) {
   Log::Error("Scene '" + name + "' couldn't be loaded: no scene of that name is registered");
 }
 
+// Components lie wherever their objects were allocated, so a frame pass would wait on memory for
+// each one it calls; asking for the one this many entries ahead overlaps those waits.
+constexpr std::size_t kPrefetchAhead = 8;
+
 // Where an asynchronous load waits for activation.
 constexpr float kAsyncPrepared = 0.9f;
 }  // namespace
@@ -163,6 +167,7 @@ void World::RunList(FrameList which, Call call) {
   std::vector<ListEntry>& list = frameLists_[which];
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
+    if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead].component);
     const ListEntry& entry = list[i];
     if (entry.runnable) call(*entry.component);
   }

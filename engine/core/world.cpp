@@ -167,7 +167,12 @@ void World::RunList(FrameList which, Call call) {
   std::vector<ListEntry>& list = frameLists_[which];
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead].component);
+    if (i + kPrefetchAhead < n) {
+      // Its virtual table pointer, and the first of its own fields (after the engine's part).
+      const char* ahead = reinterpret_cast<const char*>(list[i + kPrefetchAhead].component);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + sizeof(Component));
+    }
     const ListEntry& entry = list[i];
     if (entry.runnable) call(*entry.component);
   }

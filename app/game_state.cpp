@@ -14,7 +14,7 @@
 #include "game/car/carro.hpp"
 #include "game/character/character.hpp"
 #include "game/character/personagem_controller.hpp"
-#include "game/frontend/admob_ads.hpp"
+#include "game/ads/admob_ads.hpp"
 #include "game/frontend/loading_bar_script.hpp"
 #include "game/frontend/menu_controller.hpp"
 #include "game/save/save_controller.hpp"

@@ -17,7 +17,7 @@
 #include "engine/render/camera.hpp"
 #include "game/character/player_camera.hpp"
 #include "game/character/spring_arm.hpp"
-#include "game/frontend/iniciar_admob.hpp"
+#include "game/ads/iniciar_admob.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/play/ordem_cena_jogo.hpp"
 #include "game/play/spawn_controller.hpp"

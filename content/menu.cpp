@@ -20,7 +20,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/widget_hint.hpp"
 #include "game/car/carro.hpp"
-#include "game/frontend/iniciar_admob.hpp"
+#include "game/ads/iniciar_admob.hpp"
 #include "game/frontend/loading_bar_script.hpp"
 #include "game/frontend/menu_controller.hpp"
 #include "game/play/entrar_sair_carro.hpp"

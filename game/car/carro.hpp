@@ -16,7 +16,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
-#include "game/character/pontos_ik.hpp"
+#include "game/car/pontos_ik.hpp"
 #include "game/save/save_controller.hpp"
 
 namespace platform {

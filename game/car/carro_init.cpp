@@ -8,7 +8,7 @@
 #include "game/car/aplicar_visual.hpp"
 #include "game/car/carro.hpp"
 #include "game/car/texturas_som.hpp"
-#include "game/character/personagem_controller.hpp"
+#include "game/car/hub_carro.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_controller.hpp"
 #include "platform/vehicle/customization.hpp"
@@ -63,8 +63,8 @@ void Carro::Init() {
   // Play cars only: the character's animator, and the wheel animators off 10 s after the look
   // is applied.
   if (!carro.carroMenu) {
-    const PersonagemController* personagem = PersonagemController::Instance();
-    const engine::GameObject* jogador = personagem ? personagem->personagem.player.Get() : nullptr;
+    const JogadorCarro* personagem = JogadorCarro::NaCena();
+    const engine::GameObject* jogador = personagem ? personagem->ObjetoJogador() : nullptr;
     player.playerAnimator = jogador ? jogador->GetComponent<engine::Animator>() : nullptr;
     if (!jogador) engine::Log::Warning("Carro " + std::to_string(id) + ": Init sem personagem na cena");
     Invoke("DesativarAnimatorRodas", 10.0, [this] { DesativarAnimatorRodas(); });

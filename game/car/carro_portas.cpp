@@ -9,7 +9,7 @@
 #include "game/audio/mixer_controller_som.hpp"
 #include "game/car/carro.hpp"
 #include "game/car/eventos_carro_animacao.hpp"
-#include "game/play/game_controller.hpp"
+#include "game/car/hub_carro.hpp"
 #include "platform/vehicle/car_camera.hpp"
 
 namespace game {
@@ -47,8 +47,8 @@ void Alternar(bool& estado, const engine::Ref<engine::Animator>& animator, const
 // The player may not get in through a door that stands open. Without a hub (the menu) there is no
 // button.
 void BotaoEntrarCarroInteragivel(bool interagivel) {
-  GameController* hub = GameController::Instance();
-  if (engine::Button* botao = hub ? hub->auxCarro.bntEntrarCarro.Get() : nullptr) botao->interactable = interagivel;
+  HubCarro* hub = HubCarro::NaCena();
+  if (engine::Button* botao = hub ? hub->BotaoEntrarCarro() : nullptr) botao->interactable = interagivel;
 }
 
 }  // namespace

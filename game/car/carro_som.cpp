@@ -9,7 +9,7 @@
 #include "game/car/carro.hpp"
 #include "game/car/lona_permitida.hpp"
 #include "game/car/texturas_som.hpp"
-#include "game/play/game_controller.hpp"
+#include "game/car/hub_carro.hpp"
 #include "game/save/save_controller.hpp"
 
 namespace game {
@@ -66,8 +66,8 @@ void Carro::VerificarLonaSomCarro() {
   const std::optional<bool> permitida = LonaPermitida(carro.idCarro, sonsCarro.somSelecionado);
   if (!permitida) return;  // a car without a row leaves the button as it is
   lonaInteragivel = permitida;
-  GameController* hub = GameController::Instance();
-  if (engine::Button* lona = hub ? hub->bntsCarro.bntLona.Get() : nullptr) lona->interactable = *permitida;
+  HubCarro* hub = HubCarro::NaCena();
+  if (engine::Button* lona = hub ? hub->BotaoLona() : nullptr) lona->interactable = *permitida;
 }
 
 void Carro::MudarForroPorta(int forro) {

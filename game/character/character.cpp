@@ -9,7 +9,7 @@
 #include "game/character/character_animator.hpp"
 #include "game/character/controller.hpp"
 #include "game/character/math_extensions.hpp"
-#include "game/play/game_controller.hpp"
+#include "game/character/hub_personagem.hpp"
 
 namespace game::NaltoCharacter {
 
@@ -28,7 +28,7 @@ void Character::Awake() {
 
 void Character::Start() {
   dancecontrol = true;
-  if (GameController* hub = GameController::Instance()) _danceButton = hub->playerComponentes.DanceButton;
+  if (HubPersonagem* hub = HubPersonagem::NaCena()) _danceButton = hub->BotaoDanca();
 }
 
 void Character::Update() {
@@ -138,19 +138,19 @@ bool Character::HandleMessage(std::string_view name, const engine::MessageArg& a
 }
 
 void Character::SETENTER() {
-  if (GameController* hub = GameController::Instance()) hub->SetEntrar();
+  if (HubPersonagem* hub = HubPersonagem::NaCena()) hub->SetEntrar();
 }
 
 void Character::Entrar() {
-  if (GameController* hub = GameController::Instance()) hub->DentroCarro();
+  if (HubPersonagem* hub = HubPersonagem::NaCena()) hub->DentroCarro();
 }
 
 void Character::SETEXIT() {
-  if (GameController* hub = GameController::Instance()) hub->SetSair();
+  if (HubPersonagem* hub = HubPersonagem::NaCena()) hub->SetSair();
 }
 
 void Character::Sair() {
-  if (GameController* hub = GameController::Instance()) hub->ForaCarro();
+  if (HubPersonagem* hub = HubPersonagem::NaCena()) hub->ForaCarro();
 }
 
 void Character::AbrirPortaL() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "game/character/personagem_controller.hpp"
-#include "game/frontend/admob_ads.hpp"
+#include "game/ads/admob_ads.hpp"
 
 namespace game {
 namespace {

@@ -13,7 +13,8 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
-#include "game/character/pontos_ik.hpp"
+#include "game/car/hub_carro.hpp"
+#include "game/car/pontos_ik.hpp"
 
 namespace platform {
 class BlobShadowProjector;
@@ -24,8 +25,9 @@ namespace game {
 class SaveController;
 
 // Every field is set by the scene. Skins are numbered 0..3 and clothes 0..6.
-class PersonagemController final : public engine::Component {
+class PersonagemController final : public engine::Component, public JogadorCarro {
  public:
+  engine::GameObject* ObjetoJogador() const override { return personagem.player.Get(); }
   // IK targets and hints; HandIKL, HandIKR, LegIKL and LegIKR are the targets, the others the
   // elbow and knee hints.
   using IK = PontosIK;

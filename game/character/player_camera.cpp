@@ -2,14 +2,14 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
-#include "game/play/game_controller.hpp"
+#include "game/character/hub_personagem.hpp"
 
 namespace game::NaltoCharacter {
 
 void PlayerCamera::Start() {
-  GameController* hub = GameController::Instance();
+  HubPersonagem* hub = HubPersonagem::NaCena();
   if (!hub) return;
-  if (engine::GameObject* cameraObject = hub->playerComponentes.cameraPersonagem.Get())
+  if (engine::GameObject* cameraObject = hub->CameraPersonagem())
     Camera = cameraObject->GetComponent<engine::Camera>();
 }
 

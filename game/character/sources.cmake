@@ -4,6 +4,7 @@ list(APPEND GAME_SOURCES
 )
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/character.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hub_personagem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/character_animator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/player_controller.cpp

@@ -9,7 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
-#include "game/frontend/admob_ads.hpp"
+#include "game/ads/admob_ads.hpp"
 
 namespace game {
 namespace {

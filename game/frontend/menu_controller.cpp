@@ -9,7 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "game/car/carro.hpp"
-#include "game/frontend/admob_ads.hpp"
+#include "game/ads/admob_ads.hpp"
 #include "game/save/prefs_keys.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/services/mobile_services.hpp"

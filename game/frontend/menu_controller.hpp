@@ -8,6 +8,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "game/ads/recompensa_ads.hpp"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ namespace game {
 
 class Carro;
 
-class MenuController final : public engine::Component {
+class MenuController final : public engine::Component, public RecompensaAds {
  public:
   static constexpr int kQtdCategorias = 6;
 
@@ -59,8 +60,8 @@ class MenuController final : public engine::Component {
   // A rewarded video was watched to the end (called by the ad wrapper): the car, or the skin, shown
   // when the reward lands is opened, whichever button asked for the video; with no car on show
   // nothing is.
-  void LiberarCarroDpsDoAds();
-  void LiberarSkinCarroDpsDoAds();
+  void LiberarCarroDpsDoAds() override;
+  void LiberarSkinCarroDpsDoAds() override;
 
   // What the program shows: the category number last chosen (0 before any), the car and skin shown.
   int NumCategoria() const { return numCategoria; }

@@ -1,6 +1,4 @@
 list(APPEND GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/admob_ads.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/iniciar_admob.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loading_bar_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_controller.cpp
 )

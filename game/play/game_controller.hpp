@@ -11,6 +11,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/car/hub_carro.hpp"
+#include "game/character/hub_personagem.hpp"
 #include "game/character/personagem_controller.hpp"
 
 namespace platform {
@@ -21,8 +23,14 @@ class CarCamera;
 namespace game {
 
 // One per play scene. Every reference is set by the scene except those the start fills in (marked).
-class GameController final : public engine::Component {
+class GameController final : public engine::Component, public HubCarro, public HubPersonagem {
  public:
+  // What the car and the walking character ask of the hub.
+  engine::Button* BotaoEntrarCarro() const override { return auxCarro.bntEntrarCarro.Get(); }
+  engine::Button* BotaoLona() const override { return bntsCarro.bntLona.Get(); }
+  engine::GameObject* BotaoDanca() const override { return playerComponentes.DanceButton.Get(); }
+  engine::GameObject* CameraPersonagem() const override { return playerComponentes.cameraPersonagem.Get(); }
+
   // Front-left, front-right, rear-left and rear-right window sliders.
   struct SlideVidroCarro {
     engine::Ref<engine::Slider> VidroSliderFL;
@@ -115,17 +123,17 @@ class GameController final : public engine::Component {
   // started.
   void EntrarCarro();
   // The enter clip's walk onto the seat begins: Update slides the player towards the seat.
-  void SetEntrar();
+  void SetEntrar() override;
   // The enter clip has ended: the car takes the controls, with its engine started, and carries the
   // seated player.
-  void DentroCarro();
+  void DentroCarro() override;
   // The exit button, once seated.
   void SairCarro();
   // The exit clip's walk out begins: Update slides the player towards the door point.
-  void SetSair();
+  void SetSair() override;
   // The exit clip has ended: the player walks again, in on-foot view 1, the spring-arm camera
   // following it.
-  void ForaCarro();
+  void ForaCarro() override;
   EstadoCarro Estado() const { return estado; }
   // A door zone was entered or left: the eight IK objects go onto the current car's anchors, or
   // back home under the character's playerIKs.

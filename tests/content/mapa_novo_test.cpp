@@ -31,7 +31,7 @@
 #include "game/character/character.hpp"
 #include "game/character/loja_de_roupa.hpp"
 #include "game/character/personagem_controller.hpp"
-#include "game/frontend/admob_ads.hpp"
+#include "game/ads/admob_ads.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/play/spawn_controller.hpp"
 #include "game/save/save_controller.hpp"

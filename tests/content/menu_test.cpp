@@ -17,7 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "game/car/aplicar_visual.hpp"
 #include "game/car/carro.hpp"
-#include "game/frontend/admob_ads.hpp"
+#include "game/ads/admob_ads.hpp"
 #include "game/frontend/loading_bar_script.hpp"
 #include "game/frontend/menu_controller.hpp"
 #include "game/save/prefs_keys.hpp"

@@ -10,3 +10,11 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/menu_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_presses_test.cpp
 )
+# The play scene's hub, spawning and getting in and out, played on the scenes and templates.
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/cena_jogo_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_controller_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/spawn_controller_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/entrar_sair_carro_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_controller_carro_test.cpp
+)

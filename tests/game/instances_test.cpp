@@ -14,7 +14,7 @@
 #include "game/car/suspensao_ar.hpp"
 #include "game/car/texturas_som.hpp"
 #include "game/character/personagem_controller.hpp"
-#include "game/frontend/admob_ads.hpp"
+#include "game/ads/admob_ads.hpp"
 #include "game/frontend/menu_controller.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"

@@ -120,6 +120,9 @@ std::optional<Unit> UnitOf(const std::string& path, const Rules& rules) {
   if (parts[0] == "game" && parts.size() >= 3) {
     const auto tier = rules.gameTiers.find(parts[1]);
     unit.tier = tier == rules.gameTiers.end() ? -1 : tier->second;
+  } else if (parts[0] == "game") {
+    // A file of game/ itself (a test of the whole game layer) stands above every subsystem.
+    unit.tier = static_cast<int>(rules.gameTiers.size()) + 1;
   }
   return unit;
 }

@@ -159,10 +159,10 @@ Cena CriarCena(engine::World& world, int qtdTexturas, int qtdAltoFalantes) {
   for (int i = 0; i < qtdAltoFalantes; ++i)
     cena.texturas->altoFalante.emplace_back(Textura(world, "Cone" + std::to_string(i)));
 
-  cena.personagem = world.CreateGameObject("PersonagemController")->AddComponent<PersonagemController>();
+  cena.personagem = world.CreateGameObject("PersonagemController")->AddComponent<JogadorDeTeste>();
   GameObject* jogador = world.CreateGameObject("Player");
   cena.animadorJogador = jogador->AddComponent<engine::Animator>();
-  cena.personagem->personagem.player = jogador;
+  cena.personagem->player = jogador;
 
   GameObject* camera = world.CreateGameObject("Main Camera");
   camera->tag = "MainCamera";

@@ -20,7 +20,7 @@
 #include "game/audio/mixer_controller_som.hpp"
 #include "game/car/carro.hpp"
 #include "game/car/texturas_som.hpp"
-#include "game/character/personagem_controller.hpp"
+#include "game/car/hub_carro.hpp"
 #include "game/save/save_controller.hpp"
 
 namespace game::test {
@@ -47,12 +47,18 @@ struct ModeloCarro {
   bool comSkinItem = true;
 };
 
+// The walking character as the car sees it, without the character's code.
+struct JogadorDeTeste final : engine::Component, JogadorCarro {
+  engine::Ref<engine::GameObject> player;
+  engine::GameObject* ObjetoJogador() const override { return player.Get(); }
+};
+
 // The objects around a car.
 struct Cena {
   SaveController* save = nullptr;
   MixerControllerSOM* mixer = nullptr;
   TexturasSom* texturas = nullptr;
-  PersonagemController* personagem = nullptr;
+  JogadorDeTeste* personagem = nullptr;
   engine::Animator* animadorJogador = nullptr;
   engine::Camera* camera = nullptr;
 };

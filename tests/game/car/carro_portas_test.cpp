@@ -13,7 +13,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/car/eventos_carro_animacao.hpp"
-#include "game/play/game_controller.hpp"
+#include "game/car/hub_carro.hpp"
 #include "platform/vehicle/car_camera.hpp"
 #include "tests/game/car/carro_fixture.hpp"
 
@@ -52,18 +52,23 @@ struct Retrato {
   bool operator==(const Retrato&) const = default;
 };
 
+// The hub's two buttons that the car greys out, without the play scene's code.
+struct HubDeTeste final : engine::Component, HubCarro {
+  Ref<engine::Button> entrar;
+  Ref<engine::Button> lona;
+  engine::Button* BotaoEntrarCarro() const override { return entrar.Get(); }
+  engine::Button* BotaoLona() const override { return lona.Get(); }
+};
+
 class CarroPortasTest : public CarroTeste {
  protected:
-  // The scene's hub, found by GameController::Instance(). Its component is off, so its own start
-  // (the play scene's glue, which needs much more than this scene has) never runs.
+  // The scene's hub, found as the car finds it.
   void CriarHub() {
-    GameObject* go = world.CreateGameObject("GameController");
-    hub = go->AddComponent<GameController>();
-    hub->SetEnabled(false);
+    hub = world.CreateGameObject("GameController")->AddComponent<HubDeTeste>();
     entrar = world.CreateGameObject("BntEntrarCarro")->AddComponent<engine::Button>();
     lona = world.CreateGameObject("BntLona")->AddComponent<engine::Button>();
-    hub->auxCarro.bntEntrarCarro = entrar;
-    hub->bntsCarro.bntLona = lona;
+    hub->entrar = entrar;
+    hub->lona = lona;
   }
 
   // A car with what these operations work on: the body animator's parameters, a collider for each
@@ -126,7 +131,7 @@ class CarroPortasTest : public CarroTeste {
     return r;
   }
 
-  GameController* hub = nullptr;
+  HubDeTeste* hub = nullptr;
   engine::Button* entrar = nullptr;
   engine::Button* lona = nullptr;
 };

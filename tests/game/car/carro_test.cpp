@@ -118,6 +118,35 @@ TEST_F(CarroTest, SetInstanceIgnoresTheCarItIsCalledOn) {
   EXPECT_EQ(Carro::Instance(), a);
 }
 
+// The store keys by the car that is current at the call, with the fields it has then: its skin
+// in every per-skin key and its defaults for keys not yet stored.
+TEST_F(CarroTest, TheStoreKeysByTheCurrentCarsNumbersAtTheCall) {
+  SaveController* save = world.CreateGameObject("SaveController")->AddComponent<SaveController>();
+  Carro* a = MakeCar("A");
+  a->carroSkin.numSkin = 2;
+  a->rodas.rodaPadrao = 7;
+  a->rodas.tamanhoPneu = 4;
+  a->ronco.roncoInicial = 3;
+  a->rodas.posRodaFrenteInit = 0.125f;
+  a->rodas.posRodaTrasInit = -0.0625f;
+  EXPECT_EQ(save->GetPeca(5, save->pecaCarro.roda), 7);
+  EXPECT_EQ(save->GetPeca(5, save->pecaCarro.tamanhoRoda), 4);
+  EXPECT_EQ(save->GetPeca(5, save->pecaCarro.ronco), 3);
+  EXPECT_EQ(save->GetPecaFloat(5, save->pecaCarro.offSetRoda_Dianteira), 0.125f);
+  EXPECT_EQ(save->GetPecaFloat(5, save->pecaCarro.offSetRoda_Traseira), -0.0625f);
+  save->SetPeca(5, save->pecaCarro.roda, 1);
+  EXPECT_EQ(world.Prefs().GetInt("roda_carro5_2", -1), 1);
+
+  // Another car becomes current: its skin and defaults from then on.
+  Carro* b = MakeCar("B");
+  b->rodas.rodaPadrao = 9;
+  EXPECT_EQ(save->GetPeca(5, save->pecaCarro.roda), 9);
+  save->SetPeca(5, save->pecaCarro.roda, 2);
+  EXPECT_EQ(world.Prefs().GetInt("roda_carro5_0", -1), 2);
+  a->SetInstance(a);
+  EXPECT_EQ(save->GetPeca(5, save->pecaCarro.roda), 1);
+}
+
 TEST_F(CarroTest, DestroyedCurrentCarReadsNullAndTheEarlierCarDoesNotComeBack) {
   struct Case {
     const char* how;

@@ -5,7 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/character/personagem_controller.hpp"
-#include "game/frontend/admob_ads.hpp"
+#include "game/ads/admob_ads.hpp"
 #include "game/save/save_controller.hpp"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
-#include "game/frontend/admob_ads.hpp"
+#include "game/ads/admob_ads.hpp"
 #include "platform/ads/ad_network.hpp"
 
 namespace game {

@@ -14,8 +14,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/memory_prefs_store.hpp"
-#include "game/car/carro.hpp"
-#include "game/character/personagem_controller.hpp"
+#include "game/save/save_context.hpp"
 #include "game/save/prefs_array_store.hpp"
 #include "game/save/prefs_keys.hpp"
 
@@ -275,6 +274,49 @@ void ExpectStoredAs(const engine::MemoryPrefsStore& prefs, const std::string& ke
   std::visit(check, value);
 }
 
+// The current car and character as the store sees them: components that hand their numbers to
+// the store's context when they wake, as the game's car and character do when they become
+// current. The fields carry the car's and the character's own names.
+struct CarroDeTeste final : engine::Component {
+  struct {
+    int numSkin = 0;
+  } carroSkin;
+  struct {
+    int rodaPadrao = 0;
+    int tamanhoPneu = 0;
+    float posRodaFrenteInit = 0.0f;
+    float posRodaTrasInit = 0.0f;
+  } rodas;
+  struct {
+    int roncoInicial = 0;
+  } ronco;
+
+  void Awake() override {
+    SaveContext::Current()->SetCarro(this, [](const engine::Component& atual) {
+      const auto& c = static_cast<const CarroDeTeste&>(atual);
+      return CarroNoSave{.idCarro = 0,
+                         .numSkin = c.carroSkin.numSkin,
+                         .rodaPadrao = c.rodas.rodaPadrao,
+                         .roncoInicial = c.ronco.roncoInicial,
+                         .tamanhoPneu = c.rodas.tamanhoPneu,
+                         .posRodaFrenteInit = c.rodas.posRodaFrenteInit,
+                         .posRodaTrasInit = c.rodas.posRodaTrasInit};
+    });
+  }
+};
+
+struct PersonagemDeTeste final : engine::Component {
+  struct {
+    int numMeshSkinEscolhido = 0;
+  } personagem;
+
+  void Awake() override {
+    SaveContext::Current()->SetPersonagem(this, [](const engine::Component& atual) {
+      return static_cast<const PersonagemDeTeste&>(atual).personagem.numMeshSkinEscolhido;
+    });
+  }
+};
+
 class SaveControllerTest : public ::testing::Test {
  protected:
   SaveControllerTest() {
@@ -286,14 +328,14 @@ class SaveControllerTest : public ::testing::Test {
 
   // A current car and a current character with the sample's numbers.
   void AddCarAndCharacter(const Sample& x) {
-    carro = world.CreateGameObject("Carro")->AddComponent<Carro>();
+    carro = world.CreateGameObject("Carro")->AddComponent<CarroDeTeste>();
     carro->carroSkin.numSkin = x.carSkin;
     carro->rodas.rodaPadrao = x.rodaPadrao;
     carro->rodas.tamanhoPneu = x.tamanhoPneu;
     carro->rodas.posRodaFrenteInit = x.posRodaFrenteInit;
     carro->rodas.posRodaTrasInit = x.posRodaTrasInit;
     carro->ronco.roncoInicial = x.roncoInicial;
-    personagem = world.CreateGameObject("Personagem")->AddComponent<PersonagemController>();
+    personagem = world.CreateGameObject("Personagem")->AddComponent<PersonagemDeTeste>();
     personagem->personagem.numMeshSkinEscolhido = x.characterSkin;
   }
 
@@ -316,8 +358,8 @@ class SaveControllerTest : public ::testing::Test {
   engine::World world;
   RecordingPrefs* prefs = nullptr;
   SaveController* save = nullptr;
-  Carro* carro = nullptr;
-  PersonagemController* personagem = nullptr;
+  CarroDeTeste* carro = nullptr;
+  PersonagemDeTeste* personagem = nullptr;
 };
 
 const Sample kSample{.carSkin = 2,
@@ -336,8 +378,8 @@ TEST_F(SaveControllerTest, EveryKeyHasItsTextTypeAndDefault) {
 // A menu with no car shown, or a scene with no character, still reads and writes: skin 0's keys,
 // and 0 for the defaults the car would give.
 TEST_F(SaveControllerTest, WithoutCarOrCharacterKeysAreThoseOfSkinZero) {
-  ASSERT_EQ(Carro::Instance(), nullptr);
-  ASSERT_EQ(PersonagemController::Instance(), nullptr);
+  ASSERT_EQ(SaveContext::Current()->Carro().numSkin, 0);
+  ASSERT_EQ(SaveContext::Current()->SkinPersonagem(), 0);
   ExpectEveryKey(Sample{});
 }
 

@@ -14,7 +14,7 @@
 #include "engine/core/world.hpp"
 #include "platform/vehicle/car_controller.hpp"
 #include "platform/vehicle/vehicle_scene_manager.hpp"
-#include "tests/game/play/cena_jogo_fixture.hpp"
+#include "tests/content/cena_jogo_fixture.hpp"
 
 namespace game::test {
 namespace {

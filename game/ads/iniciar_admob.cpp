@@ -1,6 +1,6 @@
-#include "game/frontend/iniciar_admob.hpp"
+#include "game/ads/iniciar_admob.hpp"
 
-#include "game/frontend/admob_ads.hpp"
+#include "game/ads/admob_ads.hpp"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/frontend/admob_ads.hpp"
+#include "game/ads/admob_ads.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
-#include "game/frontend/menu_controller.hpp"
+#include "game/ads/recompensa_ads.hpp"
 #include "game/save/prefs_keys.hpp"
 #include "platform/ads/ad_network.hpp"
 
@@ -124,7 +124,7 @@ void AdmobAds::HandleRewardBasedVideoRewarded(const platform::ads::Reward&) {
   const std::string tipo = GetTipoAds();
   if (tipo != kTipoAdsCarro && tipo != kTipoAdsSkin) return;
   SetTipoAds("");
-  MenuController* menu = MenuController::Instance();
+  RecompensaAds* menu = engine::World::Current().FindObjectOfType<RecompensaAds>();
   if (!menu) return;
   if (tipo == kTipoAdsCarro)
     menu->LiberarCarroDpsDoAds();

@@ -13,7 +13,7 @@
 #include "platform/vehicle/car_camera.hpp"
 #include "platform/vehicle/car_controller.hpp"
 #include "platform/vehicle/vehicle_scene_manager.hpp"
-#include "tests/game/play/cena_jogo_fixture.hpp"
+#include "tests/content/cena_jogo_fixture.hpp"
 
 namespace game::test {
 namespace {

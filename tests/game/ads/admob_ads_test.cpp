@@ -1,4 +1,4 @@
-#include "game/frontend/admob_ads.hpp"
+#include "game/ads/admob_ads.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
-#include "game/frontend/iniciar_admob.hpp"
+#include "game/ads/iniciar_admob.hpp"
 #include "game/save/prefs_keys.hpp"
 #include "platform/ads/ad_network.hpp"
 

@@ -11,7 +11,7 @@
 #include "platform/shadow/blob_shadow.hpp"
 #include "platform/vehicle/car_camera.hpp"
 #include "platform/vehicle/car_controller.hpp"
-#include "tests/game/play/cena_jogo_fixture.hpp"
+#include "tests/content/cena_jogo_fixture.hpp"
 
 namespace game::test {
 namespace {

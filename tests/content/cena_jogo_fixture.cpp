@@ -1,4 +1,4 @@
-#include "tests/game/play/cena_jogo_fixture.hpp"
+#include "tests/content/cena_jogo_fixture.hpp"
 
 #include <array>
 #include <utility>

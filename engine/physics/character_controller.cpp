@@ -93,18 +93,27 @@ std::uint32_t CharacterController::Attempt(Vector3& position, const Vector3& mot
 
 std::uint32_t CharacterController::Move(const Vector3& motion) {
   if (!IsActiveAndEnabled() || DestroyPending()) return kCollidedNone;
+  PhysicsWorld& physics = PhysicsWorld::Current();
+  // Nothing but this capsule moves during the move, and its own body is never hit.
+  PhysicsWorld::QueryBatch batch(physics);
   const Vector3 start = transform().Position() + center;
   const bool sideways = motion.x * motion.x + motion.z * motion.z > kTiny * kTiny;
   Vector3 position = start;
+  // The overlap test is costly next to the sweeps, so it runs only when an overlap may be new.
+  if (position != lastEnd_ || physics.SolidRevision() != lastRevision_)
+    physics.DepenetrateCapsule(this, position, radius, height, skinWidth);
+  const Vector3 from = position;
   bool steep = false;
   std::uint32_t flags = Attempt(position, motion, sideways ? stepOffset : 0.0f, steep);
   // Stepping up onto a slope too steep to stand on would creep up it frame after frame: a step
   // only counts when it lands on walkable ground.
   if (sideways && stepOffset > 0 && steep) {
-    position = start;
+    position = from;
     flags = Attempt(position, motion, 0.0f, steep);
   }
   transform().SetPosition(position - center);
+  lastEnd_ = transform().Position() + center;
+  lastRevision_ = physics.SolidRevision();
   collisionFlags_ = flags;
   const float dt = Time::DeltaTime();
   velocity_ = dt > 0 ? (position - start) / dt : Vector3();

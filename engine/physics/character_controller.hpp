@@ -27,7 +27,9 @@ class CharacterController final : public Collider {
   float skinWidth = 0.01f;
 
   // Moves by `motion` (metres, world space) as far as the world allows. Does nothing while the
-  // controller is disabled; it always starts from the object's current position.
+  // controller is disabled; it always starts from the object's current position, first pushed
+  // out of anything it overlaps there (it was placed or enabled inside something, or something
+  // was built or moved onto it).
   std::uint32_t Move(const Vector3& motion);
 
   bool isGrounded() const { return (collisionFlags_ & kCollidedBelow) != 0; }
@@ -43,6 +45,10 @@ class CharacterController final : public Collider {
 
   std::uint32_t collisionFlags_ = kCollidedNone;
   Vector3 velocity_;
+  // Where the last move left the capsule's centre, and the world's solid revision then: while
+  // both still hold, nothing can have come to overlap it.
+  Vector3 lastEnd_;
+  std::uint64_t lastRevision_ = 0;
 };
 
 }  // namespace engine

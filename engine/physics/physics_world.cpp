@@ -81,6 +81,15 @@ struct Body {
   bool Moving() const { return kind == BodyKind::Dynamic || kind == BodyKind::Kinematic || kind == BodyKind::Character; }
 };
 
+// A body as the scene now asks for it.
+struct Wanted {
+  BodyKind kind;
+  Rigidbody* rigidbody = nullptr;
+  Collider* owner = nullptr;
+  Transform* source = nullptr;
+  std::vector<Collider*> colliders;
+};
+
 // A pair of colliders, lower join order first.
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
@@ -116,11 +125,18 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
-  std::vector<Ref<Collider>> colliders;  // joined, in join order
+  struct Joined {
+    Ref<Collider> collider;
+    bool character = false;  // a CharacterController: its own kind of body, whatever its flags
+  };
+  std::vector<Joined> colliders;  // in join order
   std::vector<Ref<Rigidbody>> rigidbodies;
   std::vector<std::unique_ptr<Body>> bodies;
   std::uint64_t nextId = 1;
   bool dirty = true;
+  int batches = 0;  // open query batches: their queries skip bringing the world up to date
+  std::uint64_t solidRevision = 1;
+  std::vector<Wanted> wanted;  // kept between calls for its storage
   std::map<PairKey, PairState> pairs;  // overlapping at the last step
   std::vector<std::pair<const void*, std::function<void(float)>>> preSteps;
 
@@ -136,24 +152,23 @@ struct PhysicsWorld::Impl {
       world.removeCollisionObject(b.object.get());
   }
 
+  // The nearest live Rigidbody above the collider, itself included. Every live one has joined, so
+  // the short list of joined bodies is searched instead of each ancestor's components.
   Rigidbody* OwningRigidbody(const Collider& c) const {
+    if (rigidbodies.empty()) return nullptr;
     for (const Transform* t = &c.transform(); t; t = t->Parent())
-      if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>())
-        if (Live(rb)) return rb;
+      for (const Ref<Rigidbody>& r : rigidbodies)
+        if (Rigidbody* rb = r.Get(); rb && &rb->transform() == t && Live(rb)) return rb;
     return nullptr;
   }
 
   // ---- building ----------------------------------------------------------------------
-  struct Wanted {
-    BodyKind kind;
-    Rigidbody* rigidbody = nullptr;
-    Collider* owner = nullptr;
-    Transform* source = nullptr;
-    std::vector<Collider*> colliders;
-  };
 
-  // The collider's frame relative to the body frame (position, rotation of the body's origin).
-  static ColliderSnapshot Snapshot(const Collider& c, const Vector3& bodyPos, const Quaternion& bodyRot) {
+  // The collider's frame relative to the body frame: its centre from the body's origin (`com` in
+  // the source's space) in the body's axes, and its turn. Only the local values between the
+  // collider's transform and the body's source are used, never world poses, so a body that the
+  // simulation moves about keeps exactly the same numbers and is not rebuilt at every step.
+  static ColliderSnapshot Snapshot(const Collider& c, const Transform& source, const Vector3& com) {
     const ColliderShape s = c.Shape();
     ColliderSnapshot snap{};
     snap.kind = s.kind;
@@ -165,10 +180,14 @@ struct PhysicsWorld::Impl {
     snap.direction = s.direction;
     snap.vertexCount = s.vertices ? s.vertices->size() : 0;
     snap.indexCount = s.indices ? s.indices->size() : 0;
-    const Quaternion inv = Quaternion::Inverse(bodyRot);
-    const Vector3 worldCenter = c.transform().TransformPoint(c.center);
-    snap.offset = inv * (worldCenter - bodyPos);
-    snap.turn = (inv * c.transform().Rotation()).Normalized();
+    Vector3 p = c.center;
+    Quaternion turn;
+    for (const Transform* t = &c.transform(); t && t != &source; t = t->Parent()) {
+      p = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
+      turn = t->localRotation * turn;
+    }
+    snap.offset = Vector3::Scale(source.LossyScale(), p - com);
+    snap.turn = turn.Normalized();
     return snap;
   }
 
@@ -240,7 +259,7 @@ struct PhysicsWorld::Impl {
     const Quaternion rot = w.source->Rotation().Normalized();
     b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(w.colliders.size()));
     for (Collider* c : w.colliders) {
-      ColliderSnapshot snap = Snapshot(*c, origin, rot);
+      ColliderSnapshot snap = Snapshot(*c, *w.source, b.com);
       std::unique_ptr<btCollisionShape> shape = MakeShape(b, *c, snap, dynamic);
       if (!shape) continue;
       b.compound->addChildShape(Frame(snap.offset, snap.turn), shape.get());
@@ -282,7 +301,7 @@ struct PhysicsWorld::Impl {
         object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         object->setActivationState(DISABLE_DEACTIVATION);
         group = btBroadphaseProxy::CharacterFilter;
-        mask = btBroadphaseProxy::AllFilter;
+        mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
       }
       world.addCollisionObject(object.get(), group, mask);
       b.object = std::move(object);
@@ -297,52 +316,79 @@ struct PhysicsWorld::Impl {
                         b.com != w.rigidbody->centerOfMass))
       return false;
     if (b.colliders.size() != w.colliders.size()) return false;
-    const bool dynamic = w.kind == BodyKind::Dynamic || w.kind == BodyKind::Kinematic;
-    Vector3 com;
-    const Vector3 origin = dynamic ? BodyOrigin(w, &com) : w.source->Position();
-    const Quaternion rot = w.source->Rotation().Normalized();
+    const Vector3 com = w.rigidbody ? w.rigidbody->centerOfMass : Vector3();
     for (std::size_t i = 0; i < w.colliders.size(); ++i) {
       if (b.colliders[i].Get() != w.colliders[i]) return false;
       // Statics follow their object; only the shape and its place on the body matter.
-      if (!(Snapshot(*w.colliders[i], origin, rot) == b.snapshots[i])) return false;
+      if (!(Snapshot(*w.colliders[i], *w.source, com) == b.snapshots[i])) return false;
     }
     return true;
   }
 
-  // Brings the Bullet world in line with the enabled colliders and bodies.
+  Wanted& Want(std::size_t& count, BodyKind kind, Rigidbody* rb, Collider* owner, Transform* source) {
+    if (count == wanted.size()) wanted.emplace_back();
+    Wanted& w = wanted[count++];
+    w.kind = kind;
+    w.rigidbody = rb;
+    w.owner = owner;
+    w.source = source;
+    w.colliders.clear();
+    if (owner) w.colliders.push_back(owner);
+    return w;
+  }
+
+  // Brings the Bullet world in line with the enabled colliders and bodies. Runs before every step
+  // and query, so the usual case, where nothing changed, must stay cheap: the bodies come out in
+  // the order they were wanted last time, and each is first checked against its own place.
   void Reconcile() {
-    std::erase_if(colliders, [](const Ref<Collider>& c) { return !c; });
+    std::erase_if(colliders, [](const Joined& j) { return !j.collider; });
     std::erase_if(rigidbodies, [](const Ref<Rigidbody>& r) { return !r; });
-    std::vector<Wanted> wanted;
-    std::vector<std::size_t> slotOf(rigidbodies.size(), SIZE_MAX);
-    for (std::size_t i = 0; i < rigidbodies.size(); ++i) {
-      Rigidbody* rb = rigidbodies[i].Get();
-      if (!Live(rb)) continue;
-      slotOf[i] = wanted.size();
-      wanted.push_back({rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic, rb, nullptr, &rb->transform(), {}});
+    std::size_t count = 0;
+    const std::size_t bodySlots = rigidbodies.size();
+    for (const Ref<Rigidbody>& ref : rigidbodies) {
+      Rigidbody* rb = ref.Get();
+      // A body that is not live keeps its slot, empty, so the colliders below find theirs by index.
+      Want(count, rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic, Live(rb) ? rb : nullptr, nullptr,
+           &rb->transform());
     }
-    for (const Ref<Collider>& ref : colliders) {
-      Collider* c = ref.Get();
+    for (const Joined& j : colliders) {
+      Collider* c = j.collider.Get();
       if (!Live(c)) continue;
-      if (dynamic_cast<CharacterController*>(c)) {
-        wanted.push_back({BodyKind::Character, nullptr, c, &c->transform(), {c}});
+      if (j.character) {
+        Want(count, BodyKind::Character, nullptr, c, &c->transform());
       } else if (c->isTrigger) {
-        wanted.push_back({BodyKind::Trigger, nullptr, c, &c->transform(), {c}});
+        Want(count, BodyKind::Trigger, nullptr, c, &c->transform());
       } else if (Rigidbody* rb = OwningRigidbody(*c)) {
-        for (std::size_t i = 0; i < rigidbodies.size(); ++i)
-          if (rigidbodies[i].Get() == rb && slotOf[i] != SIZE_MAX) wanted[slotOf[i]].colliders.push_back(c);
+        for (std::size_t i = 0; i < bodySlots; ++i)
+          if (wanted[i].rigidbody == rb) wanted[i].colliders.push_back(c);
       } else {
-        wanted.push_back({BodyKind::Static, nullptr, c, &c->transform(), {c}});
+        Want(count, BodyKind::Static, nullptr, c, &c->transform());
       }
     }
+    std::size_t live = 0;
+    for (std::size_t i = 0; i < count; ++i)
+      if (i >= bodySlots || wanted[i].rigidbody) {
+        if (live != i) std::swap(wanted[live], wanted[i]);
+        ++live;
+      }
+    count = live;
+    bool same = bodies.size() == count;
+    for (std::size_t i = 0; same && i < count; ++i) same = Matches(*bodies[i], wanted[i]);
+    if (same) {
+      dirty = false;
+      return;
+    }
     std::vector<std::unique_ptr<Body>> next;
-    next.reserve(wanted.size());
-    for (const Wanted& w : wanted) {
-      auto same = std::find_if(bodies.begin(), bodies.end(), [&](const std::unique_ptr<Body>& b) {
-        return b && Matches(*b, w);
-      });
-      if (same != bodies.end()) {
-        next.push_back(std::move(*same));
+    next.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const Wanted& w = wanted[i];
+      auto found = i < bodies.size() && bodies[i] && Matches(*bodies[i], w)
+                      ? bodies.begin() + static_cast<std::ptrdiff_t>(i)
+                      : std::find_if(bodies.begin(), bodies.end(), [&](const std::unique_ptr<Body>& b) {
+                          return b && Matches(*b, w);
+                        });
+      if (found != bodies.end()) {
+        next.push_back(std::move(*found));
         continue;
       }
       auto b = std::make_unique<Body>();
@@ -353,11 +399,13 @@ struct PhysicsWorld::Impl {
       if (b) Detach(*b);
     bodies = std::move(next);
     dirty = false;
+    ++solidRevision;
   }
 
-  // Queries between steps see the colliders enabled so far where their objects now are.
+  // Queries between steps see the colliders enabled so far where their objects now are, at their
+  // size; a collider moved on a body, or a body's own settings, wait for the next step.
   void PrepareQuery() {
-    Reconcile();
+    if (batches > 0) return;
     SyncFollowers();
   }
 
@@ -369,21 +417,31 @@ struct PhysicsWorld::Impl {
     world.updateSingleAabb(b.object.get());
   }
 
-  // Static, trigger and character bodies follow their objects (also between steps, for queries).
+  // Static, trigger and character bodies follow their objects (also between steps, for queries);
+  // one whose collider changed its size, shape or trigger flag is rebuilt.
   void SyncFollowers() {
     if (dirty) Reconcile();
+    bool changed = false;
     for (auto& bp : bodies) {
       Body& b = *bp;
       if (b.Moving() && b.kind != BodyKind::Character) continue;
       Transform* t = b.source.Get();
-      if (!t) continue;
+      const Collider* c = b.owner.Get();
+      if (!t || !c) continue;
+      if ((b.kind == BodyKind::Trigger) != (c->isTrigger && b.kind != BodyKind::Character) ||
+          (!b.snapshots.empty() && !(Snapshot(*c, *t, Vector3()) == b.snapshots[0]))) {
+        changed = true;  // rebuilt where its object is now
+        continue;
+      }
       const Vector3 p = t->Position();
       const Quaternion r = t->Rotation();
       if (p == b.lastPosition && r == b.lastRotation) continue;
       SetPose(b, p, r.Normalized());
       b.lastPosition = p;
       b.lastRotation = r;
+      if (b.kind == BodyKind::Static) ++solidRevision;
     }
+    if (changed) Reconcile();
   }
 
   static float Damping(float drag, float dt) {
@@ -656,6 +714,24 @@ struct RayCandidates final : btBroadphaseRayCallback {
   }
 };
 
+// Lets the narrow phase skip a body no hit on could be accepted: a trigger when triggers are not
+// asked for, the querying collider's own body or the body asked to be ignored, or a body of one
+// collider on a layer not asked for. The exact shape tests are the costly part of a query, and a
+// capsule swept from inside its own body costs a penetration solve every time.
+bool MayAccept(const btBroadphaseProxy* proxy, int layerMask, bool hitTriggers, const Collider* self,
+               const Rigidbody* ignoreBody = nullptr) {
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  const auto* b = o ? static_cast<const Body*>(o->getUserPointer()) : nullptr;
+  if (!b) return true;
+  if (!hitTriggers && b->kind == BodyKind::Trigger) return false;
+  if (ignoreBody && (b->kind == BodyKind::Dynamic || b->kind == BodyKind::Kinematic) &&
+      b->rigidbody.Get() == ignoreBody)
+    return false;
+  if (b->colliders.size() != 1) return true;
+  const Collider* c = b->colliders[0].Get();
+  return c != self && Accept(c, layerMask, hitTriggers);
+}
+
 struct RayCallback final : btCollisionWorld::RayResultCallback {
   int mask;
   bool triggers;
@@ -670,7 +746,8 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return RayResultCallback::needsCollision(proxy) &&
-           !OnlyBoxes(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+           !OnlyBoxes(static_cast<const btCollisionObject*>(proxy->m_clientObject)) &&
+           MayAccept(proxy, mask, triggers, ignore, ignoreBody);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     if (!exactBoxes && BoxChild(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0))
@@ -696,6 +773,9 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
   Collider* collider = nullptr;
   btVector3 point, normal;
   SweepCallback(int m, bool t, const Collider* s, const btVector3& d) : mask(m), triggers(t), self(s), direction(d) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ConvexResultCallback::needsCollision(proxy) && MayAccept(proxy, mask, triggers, self);
+  }
   bool Fill(float length, RaycastHit& hit) const {
     if (!collider) return false;
     hit.distance = static_cast<float>(m_closestHitFraction) * length;
@@ -717,6 +797,30 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
     point = r.m_hitPointLocal;
     normal = n;
     return m_closestHitFraction;
+  }
+};
+
+// The deepest overlap of a probe with the solid colliders a query accepts.
+struct DeepestCallback final : btCollisionWorld::ContactResultCallback {
+  const btCollisionObject* probe;
+  const Collider* self;
+  btScalar depth = 0;  // most negative separation so far
+  btVector3 out{0, 0, 0};  // unit, the way the probe leaves
+  DeepestCallback(const btCollisionObject* p, const Collider* s) : probe(p), self(s) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ContactResultCallback::needsCollision(proxy) && MayAccept(proxy, ~0, false, self);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    const bool probeFirst = w0->getCollisionObject() == probe;
+    const btCollisionObject* o = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    const auto* b = static_cast<const Body*>(o->getUserPointer());
+    const Collider* c = b ? b->ColliderAt(probeFirst ? index1 : index0) : nullptr;
+    if (!Accept(c, ~0, false) || c == self || cp.getDistance() >= depth) return 0;
+    depth = cp.getDistance();
+    // The normal points from the second object towards the first.
+    out = probeFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    return 0;
   }
 };
 
@@ -752,14 +856,14 @@ PhysicsWorld& PhysicsWorld::Current() { return World::Current().GetSystem<Physic
 
 void PhysicsWorld::Add(Collider& collider) {
   if (collider.physicsId_ == 0) collider.physicsId_ = impl_->nextId++;
-  for (const Ref<Collider>& c : impl_->colliders)
-    if (c == &collider) return;
-  impl_->colliders.emplace_back(&collider);
+  for (const Impl::Joined& j : impl_->colliders)
+    if (j.collider == &collider) return;
+  impl_->colliders.push_back({Ref<Collider>(&collider), dynamic_cast<CharacterController*>(&collider) != nullptr});
   impl_->dirty = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-  std::erase_if(impl_->colliders, [&](const Ref<Collider>& c) { return !c || c == &collider; });
+  std::erase_if(impl_->colliders, [&](const Impl::Joined& j) { return !j.collider || j.collider == &collider; });
   // Its overlaps are forgotten, not ended: no exit, and an enter when it comes back inside.
   std::erase_if(impl_->pairs, [&](const auto& entry) {
     return entry.second.a == &collider || entry.second.b == &collider;
@@ -783,9 +887,12 @@ void PhysicsWorld::Step(float seconds) {
   if (seconds <= 0) return;
   impl_->world.setGravity(ToBt(gravity));
   // By index: a call may remove itself or others; one added now runs from the next step.
-  for (std::size_t i = 0, n = impl_->preSteps.size(); i < n && i < impl_->preSteps.size(); ++i) {
-    std::function<void(float)> call = impl_->preSteps[i].second;
-    if (call) call(seconds);
+  {
+    QueryBatch batch(*this);
+    for (std::size_t i = 0, n = impl_->preSteps.size(); i < n && i < impl_->preSteps.size(); ++i) {
+      std::function<void(float)> call = impl_->preSteps[i].second;
+      if (call) call(seconds);
+    }
   }
   impl_->BeforeStep(seconds, gravity);
   // No substeps: one Bullet step per fixed step whatever the frame rate.
@@ -793,6 +900,13 @@ void PhysicsWorld::Step(float seconds) {
   impl_->AfterStep();
   Impl::Deliver(impl_->Events());
 }
+
+PhysicsWorld::QueryBatch::QueryBatch(PhysicsWorld& physics) : physics_(physics) {
+  physics_.impl_->PrepareQuery();
+  ++physics_.impl_->batches;
+}
+
+PhysicsWorld::QueryBatch::~QueryBatch() { --physics_.impl_->batches; }
 
 void PhysicsWorld::AddPreStep(const void* owner, std::function<void(float)> call) {
   RemovePreStep(owner);
@@ -871,6 +985,31 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
   OverlapCallback cb(layerMask, hitTriggers);
   impl_->world.contactTest(&probe, cb);
   return cb.found;
+}
+
+bool PhysicsWorld::DepenetrateCapsule(const Collider* self, Vector3& center, float radius, float height,
+                                      float skin) {
+  if (!(radius > 0)) return false;
+  impl_->PrepareQuery();
+  btCapsuleShape capsule(radius, std::max(0.0f, height - 2 * radius));
+  btCollisionObject probe;
+  probe.setCollisionShape(&capsule);
+  bool moved = false;
+  // A few rounds: leaving one shape may lead into another (a ramp's foot on the ground).
+  for (int round = 0; round < 4; ++round) {
+    probe.setWorldTransform(Frame(center, {}));
+    DeepestCallback cb(&probe, self);
+    impl_->world.contactTest(&probe, cb);
+    if (cb.depth > btScalar(-1e-3) || cb.out.length2() < btScalar(0.5)) break;
+    center += FromBt(cb.out.normalized()) * (static_cast<float>(-cb.depth) + skin);
+    moved = true;
+  }
+  return moved;
+}
+
+std::uint64_t PhysicsWorld::SolidRevision() {
+  impl_->PrepareQuery();
+  return impl_->solidRevision;
 }
 
 bool PhysicsWorld::SweepCapsule(const Collider* self, const Vector3& from, const Vector3& motion, float radius,

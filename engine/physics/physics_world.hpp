@@ -60,10 +60,32 @@ class PhysicsWorld final : public WorldSystem {
   bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                   RaycastHit& hit, int layerMask, bool hitTriggers);
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask, bool hitTriggers);
+  // Queries made together while nothing they look at changes (the sweeps of one character move,
+  // the wheels' rays before a step): the world is brought up to date once, when the outermost
+  // batch opens, instead of at every query.
+  class QueryBatch {
+   public:
+    explicit QueryBatch(PhysicsWorld& physics);
+    ~QueryBatch();
+    QueryBatch(const QueryBatch&) = delete;
+    QueryBatch& operator=(const QueryBatch&) = delete;
+
+   private:
+    PhysicsWorld& physics_;
+  };
+
   // A y-up capsule swept from `from` (its centre) by `motion`, ignoring `self` and triggers; only
   // surfaces the motion goes into count. The distance is along the motion.
   bool SweepCapsule(const Collider* self, const Vector3& from, const Vector3& motion, float radius, float height,
                     RaycastHit& hit);
+  // Pushes a y-up capsule centred at `center` out of the solid colliders it overlaps by more than
+  // a millimetre (not `self`, not triggers), each time the shortest way out of the deepest one,
+  // leaving `skin` between; true when it had to move. Sweeps that start inside a shape do not
+  // see it, so a capsule left overlapping one would walk on inside it.
+  bool DepenetrateCapsule(const Collider* self, Vector3& center, float radius, float height, float skin);
+  // Grows whenever a solid body is built or removed or a static one moves, so that a capsule can
+  // tell whether the world around it may have come to overlap it since it last moved.
+  std::uint64_t SolidRevision();
 
  private:
   struct Impl;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/world.hpp"
@@ -111,6 +113,81 @@ TEST(CharacterControllerTest, ClimbsSlopesUpToTheSlopeLimitOnly) {
     } else {
       EXPECT_LT(w.Feet().y, 0.1f);
       EXPECT_LT(w.Feet().x, 2.0f);
+    }
+  }
+}
+
+TEST(CharacterControllerTest, MeetsAWallWhereItWasMovedOrScaledTo) {
+  struct Case {
+    const char* name;
+    Vector3 at;      // where the wall is added
+    void (*change)(Transform&);
+    bool blocks;
+  };
+  const std::vector<Case> cases = {
+      {"moved into the path", {2, 2, 20}, [](Transform& t) { t.SetPosition({2, 2, 0}); }, true},
+      {"moved out of the path", {2, 2, 0}, [](Transform& t) { t.SetPosition({2, 2, 20}); }, false},
+      {"stretched across the path", {2, 2, 20}, [](Transform& t) { t.localScale = {1, 1, 8}; }, true},
+      {"shrunk out of the path", {2, 2, 3}, [](Transform& t) { t.localScale = {1, 1, 0.1f}; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Walk w;
+    BoxCollider* wall = MakeBox(w.world, "Parede", c.at, {1, 4, 8});  // face at x = 1.5
+    w.Go({}, 0.1f);
+    c.change(wall->transform());
+    w.Go({3, 0, 0}, 2.0f);
+    if (c.blocks) {
+      EXPECT_LT(w.Feet().x, 1.0f + 0.001f);
+      EXPECT_TRUE(w.cc->collisionFlags() & kCollidedSides);
+    } else {
+      EXPECT_GT(w.Feet().x, 5.5f);
+    }
+  }
+}
+
+// A ramp whose top face meets the ground along a line through `foot`, rising along `yaw`
+// degrees about y from +x; 40 m long and 10 m wide.
+void MakeRamp(World& world, const Vector3& foot, float degrees, float yaw) {
+  const Quaternion turn = Quaternion::AngleAxis(yaw, Vector3::Up()) * Quaternion::AngleAxis(degrees, Vector3::Forward());
+  MakeBox(world, "Rampa", foot + turn * Vector3(20, -0.5f, 0), {40, 1, 10}, turn);
+}
+
+// Each slope from where the walker stands (the ramp's foot just behind its centre, so the capsule
+// starts partly inside the ramp) and from further on: the place must make no difference.
+TEST(CharacterControllerTest, RampsAreClimbedUpToTheSlopeLimitWhereverTheyStart) {
+  struct Place {
+    const char* name;
+    float footAhead;  // metres from the walker's centre to the ramp's foot, along the ramp
+    float yaw;        // degrees: the direction of the ramp and of the walk
+    bool whileStanding = false;  // built after the walker has stood there a while
+  };
+  const std::vector<Place> places = {
+      {"at the walker", -0.2f, 0},
+      {"at the walker, turned", -0.2f, 30},
+      {"at the walker, built while it stands", -0.2f, 0, true},
+      {"right in front", 0.0f, 0},
+      {"5 m further", 5.0f, 0},
+  };
+  for (float degrees : {20.0f, 30.0f, 35.0f, 40.0f, 44.0f, 50.0f}) {
+    for (const Place& p : places) {
+      SCOPED_TRACE(std::to_string(degrees) + " degrees, " + p.name);
+      Walk w;
+      const Vector3 along = Quaternion::AngleAxis(p.yaw, Vector3::Up()) * Vector3::Right();
+      if (p.whileStanding) w.Go({}, 0.5f);
+      MakeRamp(w.world, along * p.footAhead, degrees, p.yaw);
+      w.Go(along * 2.0f, 4.5f);  // 9 m along the ground if nothing stops it
+      const float ahead = Vector3::Dot(w.Feet(), along);
+      const float sideways = Vector3::Cross(along, Vector3(w.Feet().x, 0, w.Feet().z)).Magnitude();
+      EXPECT_LT(sideways, 0.05f);
+      if (degrees <= w.cc->slopeLimit) {
+        EXPECT_GT(ahead, 8.5f);
+        EXPECT_NEAR(w.Feet().y, std::tan(degrees * Mathf::Deg2Rad) * (ahead - p.footAhead), 0.25f);
+        EXPECT_TRUE(w.cc->isGrounded());
+      } else {
+        EXPECT_LT(ahead, p.footAhead + 0.1f);
+        EXPECT_LT(w.Feet().y, 0.3f);
+      }
     }
   }
 }

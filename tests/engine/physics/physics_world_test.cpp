@@ -335,6 +335,86 @@ TEST(PhysicsWorldTest, StaticColliderMovedByCodeIsFoundWhereItNowIs) {
   EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
 }
 
+// A collider changed after it joined: each way of changing it, on each kind of body, shows in
+// the world by the next step, and a collider that follows its own object at once.
+TEST(PhysicsWorldTest, ColliderMovedOrScaledAfterJoiningIsWhereItNowIs) {
+  enum class On { Static, Trigger, TriggerOnBody, Body, BodyChild };
+  enum class Change { Moved, ParentMoved, Scaled, ParentScaled };
+  struct Case {
+    const char* name;
+    On on;
+    Change change;
+  };
+  const std::vector<Case> cases = {
+      {"static moved", On::Static, Change::Moved},
+      {"static under a moved parent", On::Static, Change::ParentMoved},
+      {"static scaled", On::Static, Change::Scaled},
+      {"static under a scaled parent", On::Static, Change::ParentScaled},
+      {"trigger moved", On::Trigger, Change::Moved},
+      {"trigger scaled", On::Trigger, Change::Scaled},
+      {"trigger on a body's child moved", On::TriggerOnBody, Change::Moved},
+      {"trigger on a body's child scaled", On::TriggerOnBody, Change::Scaled},
+      {"kinematic body moved", On::Body, Change::Moved},
+      {"kinematic body scaled", On::Body, Change::Scaled},
+      {"collider on a body's child moved", On::BodyChild, Change::Moved},
+      {"collider on a body's child scaled", On::BodyChild, Change::Scaled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    // A 1 m box at z = 10 under a parent at the origin; the ray looks along +z at y = 3.
+    GameObject* parent = world.CreateGameObject("Pai");
+    if (c.on == On::BodyChild || c.on == On::TriggerOnBody) parent->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* go = world.CreateGameObject("Caixa", &parent->transform());
+    go->transform().localPosition = {0, 0, 10};
+    if (c.on == On::Body) go->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* box = go->AddComponent<BoxCollider>();
+    box->isTrigger = c.on == On::Trigger || c.on == On::TriggerOnBody;
+    world.Step(kStep);
+    RaycastHit hit;
+    const bool triggers = box->isTrigger;
+    ASSERT_FALSE(Physics::Raycast({0, 3, 0}, {0, 0, 1}, 100, hit, Physics::kAllLayers, triggers));
+    // Now the box covers the ray: raised 3 m and 1 m further, or made 8 m tall where it is.
+    const bool moved = c.change == Change::Moved || c.change == Change::ParentMoved;
+    const float face = moved ? 10.5f : 9.5f;
+    switch (c.change) {
+      case Change::Moved: go->transform().localPosition = {0, 3, 11}; break;
+      case Change::ParentMoved: parent->transform().SetPosition({0, 3, 1}); break;
+      case Change::Scaled: go->transform().localScale = {1, 8, 1}; break;
+      case Change::ParentScaled: parent->transform().localScale = {1, 8, 1}; break;
+    }
+    // Colliders that follow their own object change at once, for the queries between steps; a
+    // body's colliders change with the body, at the next step.
+    if (c.on != On::Body && c.on != On::BodyChild) {
+      ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, 0, 1}, 100, hit, Physics::kAllLayers, triggers));
+      EXPECT_EQ(hit.collider, box);
+      EXPECT_NEAR(hit.distance, face, 1e-3f);
+    }
+    // The same after a step, and a ray across where the box was finds nothing there.
+    world.Step(kStep);
+    ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, 0, 1}, 100, hit, Physics::kAllLayers, triggers));
+    EXPECT_NEAR(hit.distance, face, 1e-3f);
+    if (moved) {
+      EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, Physics::kAllLayers, triggers));
+    }
+  }
+}
+
+TEST(TriggerTest, TriggerMovedAfterJoiningFiresWhereItNowIs) {
+  TriggerScene t;
+  t.MoveTo(-3);
+  t.zone->transform().SetPosition({-3, 0, 0});  // onto the ball
+  t.MoveTo(-3);
+  EXPECT_EQ(t.Count("Bola enter Zona"), 1);
+  EXPECT_EQ(t.Count("Zona enter Bola"), 1);
+  t.MoveTo(0);  // where the zone was: nothing there now
+  EXPECT_EQ(t.Count("Bola exit Zona"), 1);
+  EXPECT_EQ(t.Count("Bola enter Zona"), 1);
+  t.zone->transform().localScale = {4, 1, 1};  // 8 m long, reaching the ball again
+  t.MoveTo(0);
+  EXPECT_EQ(t.Count("Bola enter Zona"), 2);
+}
+
 // Hash of every pose after each step of a 10 s scene, built fresh each time.
 std::vector<std::uint64_t> RunScene() {
   World world;

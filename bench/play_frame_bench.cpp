@@ -1,16 +1,15 @@
-// One frame of the play map as the player first finds it: MapaNovo loaded and started, the chosen
-// car and the character spawned, the fade gone, the car's start-up routines done. Target: median
-// at most 0.5 ms. Then the same map with the character walking (target: median at most 1 ms)
-// and seated, driving (the same target).
+// One frame of the play map as the player first finds it (bench/play_map.hpp), the character
+// standing. Target: median at most 0.5 ms. Then the same map with the character walking (target:
+// median at most 1 ms) and seated, driving (the same target). Standing and walking each cost at
+// most 1.2 times the driving frame of the same run; bullet_step_bench.cpp measures the bare
+// simulation step of the same world, for scale.
 #include <benchmark/benchmark.h>
 
-#include "content/content.hpp"
-#include "content/mapa_novo.hpp"
+#include "bench/play_map.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "game/car/carro.hpp"
-#include "game/play/game_controller.hpp"
 #include "platform/vehicle/car_camera.hpp"
 #include "platform/vehicle/car_controller.hpp"
 
@@ -29,35 +28,22 @@ void RodarJogo(benchmark::State& state, Modo modo) {
   engine::Log::SetQuiet(true);
   {
     engine::World world;
-    content::RegisterAll(world);
-    if (!world.LoadScene(content::kMapaNovo)) {
-      state.SkipWithError("no play map");
-    } else {
-      world.Step(0.0f);
-      // Past the fade and the wheel animators' rest 10 s after the car's look is applied.
-      world.RunFor(11.0);
-      game::GameController* hub = game::GameController::Instance();
-      if (!game::Carro::Instance() || !hub) {
-        state.SkipWithError("no car or hub");
-      } else {
-        if (modo == Modo::Dirigindo) {
-          hub->EntrarCarro();
-          world.RunFor(4.0);  // the enter sequence, until seated with the engine on
-          engine::Input::SetAxis("Vertical", 0.5f);
-          engine::Input::SetAxis("Horizontal", 1.0f);
-        }
-        int quadro = 0;
-        for (auto _ : state) {
-          if (modo == Modo::Andando)
-            engine::Input::SetAxis("Vertical", (quadro++ / kQuadrosPorVolta) % 2 == 0 ? 1.0f : -1.0f);
-          world.Step(kPasso);
-        }
-        // Shows the run did what it says: the car's speed at the end, km/h (0 on foot).
-        if (const auto* controle = game::Carro::Instance()->carro.vexoCarScript.Get())
-          state.counters["kmh"] = controle->speed;
-        engine::Input::SetAxis("Vertical", 0.0f);
-        engine::Input::SetAxis("Horizontal", 0.0f);
+    if (bench::AbrirMapaNovo(world, state, modo == Modo::Dirigindo)) {
+      if (modo == Modo::Dirigindo) {
+        engine::Input::SetAxis("Vertical", 0.5f);
+        engine::Input::SetAxis("Horizontal", 1.0f);
       }
+      int quadro = 0;
+      for (auto _ : state) {
+        if (modo == Modo::Andando)
+          engine::Input::SetAxis("Vertical", (quadro++ / kQuadrosPorVolta) % 2 == 0 ? 1.0f : -1.0f);
+        world.Step(kPasso);
+      }
+      // Shows the run did what it says: the car's speed at the end, km/h (0 on foot).
+      if (const auto* controle = game::Carro::Instance()->carro.vexoCarScript.Get())
+        state.counters["kmh"] = controle->speed;
+      engine::Input::SetAxis("Vertical", 0.0f);
+      engine::Input::SetAxis("Horizontal", 0.0f);
     }
   }
   platform::CarCamera::onViewChanged = nullptr;

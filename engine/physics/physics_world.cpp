@@ -402,8 +402,8 @@ struct PhysicsWorld::Impl {
     ++solidRevision;
   }
 
-  // Queries between steps see the colliders enabled so far where their objects now are, at their
-  // size; a collider moved on a body, or a body's own settings, wait for the next step.
+  // Queries between steps see the colliders enabled so far where their objects now are; a change
+  // of size, shape or flags, or of a collider's place on its body, waits for the next step.
   void PrepareQuery() {
     if (batches > 0) return;
     SyncFollowers();
@@ -417,22 +417,14 @@ struct PhysicsWorld::Impl {
     world.updateSingleAabb(b.object.get());
   }
 
-  // Static, trigger and character bodies follow their objects (also between steps, for queries);
-  // one whose collider changed its size, shape or trigger flag is rebuilt.
+  // Static, trigger and character bodies follow their objects (also between steps, for queries).
   void SyncFollowers() {
     if (dirty) Reconcile();
-    bool changed = false;
     for (auto& bp : bodies) {
       Body& b = *bp;
       if (b.Moving() && b.kind != BodyKind::Character) continue;
       Transform* t = b.source.Get();
-      const Collider* c = b.owner.Get();
-      if (!t || !c) continue;
-      if ((b.kind == BodyKind::Trigger) != (c->isTrigger && b.kind != BodyKind::Character) ||
-          (!b.snapshots.empty() && !(Snapshot(*c, *t, Vector3()) == b.snapshots[0]))) {
-        changed = true;  // rebuilt where its object is now
-        continue;
-      }
+      if (!t) continue;
       const Vector3 p = t->Position();
       const Quaternion r = t->Rotation();
       if (p == b.lastPosition && r == b.lastRotation) continue;
@@ -441,7 +433,6 @@ struct PhysicsWorld::Impl {
       b.lastRotation = r;
       if (b.kind == BodyKind::Static) ++solidRevision;
     }
-    if (changed) Reconcile();
   }
 
   static float Damping(float drag, float dt) {
@@ -1017,9 +1008,19 @@ bool PhysicsWorld::SweepCapsule(const Collider* self, const Vector3& from, const
   const float length = motion.Magnitude();
   if (length < 1e-6f || !(radius > 0)) return false;
   impl_->PrepareQuery();
-  btCapsuleShape capsule(radius, std::max(0.0f, height - 2 * radius));
   SweepCallback cb(~0, false, self, ToBt(motion));
-  impl_->world.convexSweepTest(&capsule, Frame(from, {}), Frame(from + motion, {}), cb, 0);
+  const float half = std::max(0.0f, height * 0.5f - radius);
+  if (motion.x == 0 && motion.z == 0 && half > 0) {
+    // Straight up or down, only the end cap in front can meet a surface the motion goes into
+    // (the side's normals are level, and a sweep does not see what it starts inside), and a
+    // sphere sweeps in about two thirds of a capsule's time: this is every frame's ground test.
+    btSphereShape cap(radius);
+    const Vector3 end = from + Vector3(0, motion.y > 0 ? half : -half, 0);
+    impl_->world.convexSweepTest(&cap, Frame(end, {}), Frame(end + motion, {}), cb, 0);
+  } else {
+    btCapsuleShape capsule(radius, 2 * half);
+    impl_->world.convexSweepTest(&capsule, Frame(from, {}), Frame(from + motion, {}), cb, 0);
+  }
   return cb.Fill(length, hit);
 }
 

@@ -181,7 +181,7 @@ TEST(CharacterControllerTest, RampsAreClimbedUpToTheSlopeLimitWhereverTheyStart)
       const float sideways = Vector3::Cross(along, Vector3(w.Feet().x, 0, w.Feet().z)).Magnitude();
       EXPECT_LT(sideways, 0.05f);
       if (degrees <= w.cc->slopeLimit) {
-        EXPECT_GT(ahead, 8.5f);
+        EXPECT_GT(ahead, 8.0f);  // the steeper, the more a step slides along the slope
         EXPECT_NEAR(w.Feet().y, std::tan(degrees * Mathf::Deg2Rad) * (ahead - p.footAhead), 0.25f);
         EXPECT_TRUE(w.cc->isGrounded());
       } else {

@@ -336,7 +336,7 @@ TEST(PhysicsWorldTest, StaticColliderMovedByCodeIsFoundWhereItNowIs) {
 }
 
 // A collider changed after it joined: each way of changing it, on each kind of body, shows in
-// the world by the next step, and a collider that follows its own object at once.
+// the world by the next step, and a collider that follows its own object is moved at once.
 TEST(PhysicsWorldTest, ColliderMovedOrScaledAfterJoiningIsWhereItNowIs) {
   enum class On { Static, Trigger, TriggerOnBody, Body, BodyChild };
   enum class Change { Moved, ParentMoved, Scaled, ParentScaled };
@@ -383,9 +383,9 @@ TEST(PhysicsWorldTest, ColliderMovedOrScaledAfterJoiningIsWhereItNowIs) {
       case Change::Scaled: go->transform().localScale = {1, 8, 1}; break;
       case Change::ParentScaled: parent->transform().localScale = {1, 8, 1}; break;
     }
-    // Colliders that follow their own object change at once, for the queries between steps; a
-    // body's colliders change with the body, at the next step.
-    if (c.on != On::Body && c.on != On::BodyChild) {
+    // A collider that follows its own object is moved at once, for the queries between steps;
+    // sizes, and a body's colliders, change at the next step.
+    if (moved && c.on != On::Body && c.on != On::BodyChild) {
       ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, 0, 1}, 100, hit, Physics::kAllLayers, triggers));
       EXPECT_EQ(hit.collider, box);
       EXPECT_NEAR(hit.distance, face, 1e-3f);

@@ -815,6 +815,101 @@ struct DeepestCallback final : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// When a sphere of radius r at o + t * d (t from 0 to 1) first touches a box of core half
+// extents e grown by m (a Bullet box: its core with its margin round it), all in the box's frame.
+// Started touching or inside, it touches at 0. The grown box is faces, edge cylinders and corner
+// spheres of radius r + m; the first touch is the earliest of theirs.
+bool SphereMeetsBox(const btVector3& o, const btVector3& d, btScalar r, const btVector3& e, btScalar m, btScalar& t,
+                    btVector3& normal) {
+  const btScalar grown = r + m;
+  const btVector3 nearest(std::clamp(o.x(), -e.x(), e.x()), std::clamp(o.y(), -e.y(), e.y()),
+                          std::clamp(o.z(), -e.z(), e.z()));
+  const btVector3 away = o - nearest;
+  if (away.length2() <= grown * grown) {
+    t = 0;
+    if (away.length2() > btScalar(1e-12)) {
+      normal = away.normalized();
+    } else {  // the centre inside the core: out through the nearest face
+      int axis = 0;
+      for (int i = 1; i < 3; ++i)
+        if (std::fabs(o[i]) - e[i] > std::fabs(o[axis]) - e[axis]) axis = i;
+      normal = btVector3(0, 0, 0);
+      normal[axis] = o[axis] < 0 ? -1 : 1;
+    }
+    return true;
+  }
+  btScalar best = 2;
+  auto first = [&](btScalar a, btScalar b, btScalar c, btScalar& root) {  // a t^2 + 2 b t + c = 0
+    const btScalar h = b * b - a * c;
+    if (a < btScalar(1e-12) || h < 0) return false;
+    root = (-b - std::sqrt(h)) / a;
+    return root >= 0 && root < best;
+  };
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3, k = (i + 2) % 3;
+    // The two faces across axis i.
+    if (std::fabs(d[i]) > btScalar(1e-12))
+      for (btScalar side : {btScalar(-1), btScalar(1)}) {
+        const btScalar at = (side * (e[i] + grown) - o[i]) / d[i];
+        if (side * d[i] >= 0 || at < 0 || at >= best) continue;
+        const btVector3 p = o + d * at;
+        if (std::fabs(p[j]) > e[j] || std::fabs(p[k]) > e[k]) continue;
+        best = at;
+        normal = btVector3(0, 0, 0);
+        normal[i] = side;
+      }
+    // The four edges along axis i.
+    for (btScalar sj : {btScalar(-1), btScalar(1)})
+      for (btScalar sk : {btScalar(-1), btScalar(1)}) {
+        const btScalar oj = o[j] - sj * e[j], ok = o[k] - sk * e[k];
+        btScalar at;
+        if (!first(d[j] * d[j] + d[k] * d[k], oj * d[j] + ok * d[k], oj * oj + ok * ok - grown * grown, at)) continue;
+        if (std::fabs(o[i] + d[i] * at) > e[i]) continue;
+        best = at;
+        normal = btVector3(0, 0, 0);
+        normal[j] = (oj + d[j] * at) / grown;
+        normal[k] = (ok + d[k] * at) / grown;
+      }
+  }
+  for (int c = 0; c < 8; ++c) {
+    const btVector3 corner((c & 1) ? e.x() : -e.x(), (c & 2) ? e.y() : -e.y(), (c & 4) ? e.z() : -e.z());
+    const btVector3 oc = o - corner;
+    btScalar at;
+    if (!first(d.dot(d), oc.dot(d), oc.length2() - grown * grown, at)) continue;
+    best = at;
+    normal = (oc + d * at) / grown;
+  }
+  if (best > 1) return false;
+  t = best;
+  return true;
+}
+
+// The candidates of a sweep from the broad phase, kept while every shape in them is a box.
+struct BoxCandidates final : btBroadphaseAabbCallback {
+  const btCollisionWorld::ConvexResultCallback& filter;
+  std::vector<const btCollisionObject*> found;
+  bool allBoxes = true;
+  explicit BoxCandidates(const btCollisionWorld::ConvexResultCallback& f) : filter(f) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (!filter.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const auto* compound = o->getCollisionShape()->isCompound()
+                               ? static_cast<const btCompoundShape*>(o->getCollisionShape())
+                               : nullptr;
+    if (!compound) {
+      allBoxes = false;
+      return false;
+    }
+    for (int i = 0; i < compound->getNumChildShapes(); ++i)
+      if (compound->getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+        allBoxes = false;
+        return false;
+      }
+    found.push_back(o);
+    return true;
+  }
+};
+
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
   int mask;
   bool triggers;
@@ -1010,12 +1105,40 @@ bool PhysicsWorld::SweepCapsule(const Collider* self, const Vector3& from, const
   impl_->PrepareQuery();
   SweepCallback cb(~0, false, self, ToBt(motion));
   const float half = std::max(0.0f, height * 0.5f - radius);
-  if (motion.x == 0 && motion.z == 0 && half > 0) {
+  if (motion.x == 0 && motion.z == 0) {
     // Straight up or down, only the end cap in front can meet a surface the motion goes into
-    // (the side's normals are level, and a sweep does not see what it starts inside), and a
-    // sphere sweeps in about two thirds of a capsule's time: this is every frame's ground test.
-    btSphereShape cap(radius);
+    // (the side's normals are level, and a sweep does not see what it starts inside). This is
+    // every frame's ground test: among boxes alone it is solved exactly here, at a tenth of the
+    // cost of Bullet's general sweep, and otherwise swept as a sphere.
     const Vector3 end = from + Vector3(0, motion.y > 0 ? half : -half, 0);
+    const btVector3 o = ToBt(end), d = ToBt(motion);
+    const btVector3 reach(radius + 0.05f, radius + 0.05f, radius + 0.05f);
+    BoxCandidates candidates(cb);
+    btVector3 low = o, high = o;
+    low.setMin(o + d);
+    high.setMax(o + d);
+    impl_->broadphase.aabbTest(low - reach, high + reach, candidates);
+    if (candidates.allBoxes) {
+      for (const btCollisionObject* object : candidates.found) {
+        const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+          const auto* box = static_cast<const btBoxShape*>(compound->getChildShape(i));
+          const btTransform frame = object->getWorldTransform() * compound->getChildTransform(i);
+          const btMatrix3x3& turn = frame.getBasis();
+          btScalar t;
+          btVector3 n;
+          if (!SphereMeetsBox(frame.invXform(o), d * turn, radius, box->getHalfExtentsWithoutMargin(), box->getMargin(),
+                              t, n))
+            continue;
+          btCollisionWorld::LocalShapeInfo info{-1, i};
+          const btVector3 normal = turn * n;
+          btCollisionWorld::LocalConvexResult result(object, &info, normal, o + d * t - normal * radius, t);
+          cb.addSingleResult(result, true);
+        }
+      }
+      return cb.Fill(length, hit);
+    }
+    btSphereShape cap(radius);
     impl_->world.convexSweepTest(&cap, Frame(end, {}), Frame(end + motion, {}), cb, 0);
   } else {
     btCapsuleShape capsule(radius, 2 * half);

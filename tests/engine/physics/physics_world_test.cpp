@@ -415,6 +415,50 @@ TEST(TriggerTest, TriggerMovedAfterJoiningFiresWhereItNowIs) {
   EXPECT_EQ(t.Count("Bola enter Zona"), 2);
 }
 
+// A capsule swept straight up or down against boxes is solved exactly rather than by Bullet's
+// general sweep; a motion a hair off the vertical takes the general one, and the two must agree.
+TEST(PhysicsWorldTest, StraightCapsuleSweepsAgreeWithTheGeneralSweep) {
+  struct Case {
+    const char* name;
+    Quaternion turn;  // of a 2 m box centred at the origin
+    float x, z;       // where the capsule stands
+    float dy;         // motion, along y
+    bool hits;
+  };
+  const Quaternion ridge = Quaternion::AngleAxis(45, Vector3::Forward());
+  const Quaternion corner = Quaternion::AngleAxis(35.26f, Vector3::Right()) * ridge;
+  const Quaternion tilted = Quaternion::AngleAxis(20, Vector3::Up()) * Quaternion::AngleAxis(30, Vector3::Right());
+  const std::vector<Case> cases = {
+      {"onto a face", {}, 0.3f, -0.2f, -5, true},
+      {"onto a face near its edge", {}, 1.1f, 0, -5, true},
+      {"past the box", {}, 1.6f, 0, -5, false},
+      {"onto a ridge", ridge, 0, 0.4f, -5, true},
+      {"beside a ridge", ridge, 0.5f, 0.4f, -5, true},
+      {"onto a corner", corner, 0, 0, -5, true},
+      {"near a corner", corner, 0.2f, -0.15f, -5, true},
+      {"onto a tilted box", tilted, 0.4f, 0.7f, -5, true},
+      {"up into it from below", tilted, -0.3f, 0.2f, 5, true},
+      {"falling short", {}, 0, 0, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    GameObject* go = world.CreateGameObject("Caixa");
+    go->transform().SetRotation(c.turn);
+    go->AddComponent<BoxCollider>()->size = {2, 2, 2};
+    PhysicsWorld& physics = world.GetSystem<PhysicsWorld>();
+    const Vector3 from(c.x, c.dy < 0 ? 3.5f : -3.5f, c.z);  // a 2 m capsule, its end 2.5 m out
+    RaycastHit exact, general;
+    ASSERT_EQ(physics.SweepCapsule(nullptr, from, {0, c.dy, 0}, 0.3f, 2, exact), c.hits);
+    ASSERT_EQ(physics.SweepCapsule(nullptr, from, {1e-5f, c.dy, 0}, 0.3f, 2, general), c.hits);
+    if (!c.hits) continue;
+    EXPECT_NEAR(exact.distance, general.distance, 2e-3f);
+    EXPECT_GT(Vector3::Dot(exact.normal, general.normal), 0.999f);
+    EXPECT_LT((exact.point - general.point).Magnitude(), 5e-3f);
+    EXPECT_EQ(exact.collider, general.collider);
+  }
+}
+
 // Hash of every pose after each step of a 10 s scene, built fresh each time.
 std::vector<std::uint64_t> RunScene() {
   World world;

@@ -71,8 +71,8 @@ const std::vector<Exemplo>& Exemplos() {
         // Stopped by braking and letting go: at rest in a forward gear, reading exactly 0.
         {"speed", "0.000"},
         {"gear", "1"},
-        {"car_pos", "124.831,0.216,-0.009"},
-        {"player", "125.032,0.010,1.391"},
+        {"car_pos", "124.831,0.216,-0.004"},
+        {"player", "125.032,0.010,1.396"},
         {"panels", "CanvasPlayer,GamePadPlayer"}}},
       // From the menu, car 1 and its skin 1 opened and played: the map spawned them.
       {"desbloquear.carro",

@@ -72,6 +72,28 @@ struct Body {
   std::unique_ptr<btCollisionObject> object;
   Vector3 lastPosition;  // the pose last given to or taken from the transform
   Quaternion lastRotation;
+  // The local values of the source and its parents when a follower last took its pose: while
+  // none of them changed the world pose cannot have, and nothing needs working out.
+  struct Link {
+    const Transform* transform;
+    Vector3 position, scale;
+    Quaternion rotation;
+  };
+  std::vector<Link> chain;
+
+  bool ChainHolds(const Transform* t) const {
+    for (const Link& l : chain) {
+      if (t != l.transform || t->localPosition != l.position || t->localRotation != l.rotation ||
+          t->localScale != l.scale)
+        return false;
+      t = t->Parent();
+    }
+    return t == nullptr;
+  }
+  void KeepChain(const Transform* t) {
+    chain.clear();
+    for (; t; t = t->Parent()) chain.push_back({t, t->localPosition, t->localScale, t->localRotation});
+  }
 
   Collider* ColliderAt(int index) const {
     if (colliders.size() == 1) return colliders[0].Get();
@@ -424,7 +446,8 @@ struct PhysicsWorld::Impl {
       Body& b = *bp;
       if (b.Moving() && b.kind != BodyKind::Character) continue;
       Transform* t = b.source.Get();
-      if (!t) continue;
+      if (!t || b.ChainHolds(t)) continue;
+      b.KeepChain(t);
       const Vector3 p = t->Position();
       const Quaternion r = t->Rotation();
       if (p == b.lastPosition && r == b.lastRotation) continue;
@@ -1105,41 +1128,64 @@ bool PhysicsWorld::SweepCapsule(const Collider* self, const Vector3& from, const
   impl_->PrepareQuery();
   SweepCallback cb(~0, false, self, ToBt(motion));
   const float half = std::max(0.0f, height * 0.5f - radius);
-  if (motion.x == 0 && motion.z == 0) {
-    // Straight up or down, only the end cap in front can meet a surface the motion goes into
-    // (the side's normals are level, and a sweep does not see what it starts inside). This is
-    // every frame's ground test: among boxes alone it is solved exactly here, at a tenth of the
-    // cost of Bullet's general sweep, and otherwise swept as a sphere.
-    const Vector3 end = from + Vector3(0, motion.y > 0 ? half : -half, 0);
-    const btVector3 o = ToBt(end), d = ToBt(motion);
-    const btVector3 reach(radius + 0.05f, radius + 0.05f, radius + 0.05f);
-    BoxCandidates candidates(cb);
-    btVector3 low = o, high = o;
-    low.setMin(o + d);
-    high.setMax(o + d);
-    impl_->broadphase.aabbTest(low - reach, high + reach, candidates);
-    if (candidates.allBoxes) {
-      for (const btCollisionObject* object : candidates.found) {
-        const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
-        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-          const auto* box = static_cast<const btBoxShape*>(compound->getChildShape(i));
-          const btTransform frame = object->getWorldTransform() * compound->getChildTransform(i);
-          const btMatrix3x3& turn = frame.getBasis();
-          btScalar t;
-          btVector3 n;
-          if (!SphereMeetsBox(frame.invXform(o), d * turn, radius, box->getHalfExtentsWithoutMargin(), box->getMargin(),
-                              t, n))
-            continue;
-          btCollisionWorld::LocalShapeInfo info{-1, i};
-          const btVector3 normal = turn * n;
-          btCollisionWorld::LocalConvexResult result(object, &info, normal, o + d * t - normal * radius, t);
-          cb.addSingleResult(result, true);
-        }
-      }
-      return cb.Fill(length, hit);
+  // Straight up or down, only the end cap in front can meet a surface the motion goes into (the
+  // side's normals are level, and a sweep does not see what it starts inside): a sphere does.
+  const bool straight = motion.x == 0 && motion.z == 0;
+  const Vector3 start = straight ? from + Vector3(0, motion.y > 0 ? half : -half, 0) : from;
+  const float reach = straight ? 0 : half;  // what is left of the capsule's core, along y
+  // Among boxes alone the sweep is solved exactly, at a fraction of the cost of Bullet's general
+  // sweep: the sphere against the box always, the whole capsule against a box standing upright
+  // (one of its axes along y, so the capsule's core only stretches the box's). These are every
+  // frame's moves over the ground and past walls.
+  const btVector3 o = ToBt(start), d = ToBt(motion);
+  btVector3 low = o, high = o;
+  low.setMin(o + d);
+  high.setMax(o + d);
+  const btVector3 bounds(radius + 0.05f, reach + radius + 0.05f, radius + 0.05f);
+  BoxCandidates candidates(cb);
+  impl_->broadphase.aabbTest(low - bounds, high + bounds, candidates);
+  // Which axis of each box stands along y (-1: none).
+  std::vector<int> upright;
+  for (const btCollisionObject* object : candidates.found) {
+    if (!candidates.allBoxes) break;
+    const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+      const btMatrix3x3 turn = object->getWorldTransform().getBasis() * compound->getChildTransform(i).getBasis();
+      int axis = -1;
+      for (int k = 0; k < 3 && reach > 0; ++k)
+        if (std::fabs(turn[1][k]) > btScalar(1 - 1e-6)) axis = k;
+      if (reach > 0 && axis < 0) candidates.allBoxes = false;
+      upright.push_back(axis);
     }
+  }
+  if (candidates.allBoxes) {
+    std::size_t next = 0;
+    for (const btCollisionObject* object : candidates.found) {
+      const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+      for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        const int axis = upright[next++];
+        const auto* box = static_cast<const btBoxShape*>(compound->getChildShape(i));
+        const btTransform frame = object->getWorldTransform() * compound->getChildTransform(i);
+        const btMatrix3x3& turn = frame.getBasis();
+        const btVector3 core = box->getHalfExtentsWithoutMargin();
+        btVector3 stretched = core;
+        if (axis >= 0) stretched[axis] += reach;
+        const btVector3 local = frame.invXform(o), along = d * turn;
+        btScalar t;
+        btVector3 n;
+        if (!SphereMeetsBox(local, along, radius, stretched, box->getMargin(), t, n)) continue;
+        // Where on the box: the point of its core nearest the capsule's core, out by the margin.
+        const btVector3 c = local + along * t;
+        btVector3 touch = c - n * (radius + box->getMargin());
+        if (axis >= 0) touch[axis] = std::clamp(touch[axis], -core[axis], core[axis]);
+        btCollisionWorld::LocalShapeInfo info{-1, i};
+        btCollisionWorld::LocalConvexResult result(object, &info, turn * n, frame * (touch + n * box->getMargin()), t);
+        cb.addSingleResult(result, true);
+      }
+    }
+  } else if (straight) {
     btSphereShape cap(radius);
-    impl_->world.convexSweepTest(&cap, Frame(end, {}), Frame(end + motion, {}), cb, 0);
+    impl_->world.convexSweepTest(&cap, Frame(start, {}), Frame(start + motion, {}), cb, 0);
   } else {
     btCapsuleShape capsule(radius, 2 * half);
     impl_->world.convexSweepTest(&capsule, Frame(from, {}), Frame(from + motion, {}), cb, 0);

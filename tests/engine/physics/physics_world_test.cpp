@@ -459,6 +459,52 @@ TEST(PhysicsWorldTest, StraightCapsuleSweepsAgreeWithTheGeneralSweep) {
   }
 }
 
+// The same for a capsule moving any way past a box standing upright (turned about y only): a
+// box leaning by a tenth of a degree takes the general sweep, and the two must agree.
+TEST(PhysicsWorldTest, CapsuleSweepsPastUprightBoxesAgreeWithTheGeneralSweep) {
+  struct Case {
+    const char* name;
+    Vector3 from;    // the capsule's centre; the box is 2 m across, centred at the origin
+    Vector3 motion;
+    bool hits;
+  };
+  const std::vector<Case> cases = {
+      {"into a face", {-4, 0, 0.3f}, {6, 0, 0}, true},
+      {"into a face at a slant", {-4, 0.5f, -3}, {5, 0, 4}, true},
+      {"onto an upright edge", {-4, 0, -2.4f}, {6, 0, 3}, true},
+      {"over the top edge with the lower cap", {-4, 1.9f, 0}, {6, 0, 0}, true},
+      {"under the bottom edge with the upper cap", {-4, -1.9f, 0.5f}, {6, 0, 0}, true},
+      {"down and across onto the top", {-3, 4, 0}, {3, -3, 0}, true},
+      {"past the side", {-4, 0, 1.5f}, {8, 0, 0}, false},
+      {"short of the face", {-4, 0, 0}, {2, 0, 0}, false},
+  };
+  for (float yaw : {0.0f, 30.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (yaw > 0 ? ", turned" : ""));
+      const Quaternion turn = Quaternion::AngleAxis(yaw, Vector3::Up());
+      RaycastHit got[2];
+      for (int general = 0; general < 2; ++general) {
+        World world;
+        GameObject* go = world.CreateGameObject("Caixa");
+        go->transform().SetRotation(Quaternion::AngleAxis(yaw, Vector3::Up()) *
+                                    Quaternion::AngleAxis(general ? 0.1f : 0.0f, Vector3::Right()));
+        go->AddComponent<BoxCollider>()->size = {2, 2, 2};
+        ASSERT_EQ(world.GetSystem<PhysicsWorld>().SweepCapsule(nullptr, turn * c.from, turn * c.motion, 0.3f, 2,
+                                                               got[general]),
+                  c.hits);
+      }
+      if (!c.hits) continue;
+      EXPECT_NEAR(got[0].distance, got[1].distance, 4e-3f);
+      EXPECT_GT(Vector3::Dot(got[0].normal, got[1].normal), 0.99f);
+      // Against a face the capsule's side touches along a line, so the point is one of many: it
+      // lies on the capsule where it stops, a radius from its core.
+      const Vector3 at = turn * c.from + (turn * c.motion).Normalized() * got[0].distance;
+      const Vector3 core = at + Vector3(0, std::clamp(got[0].point.y - at.y, -0.7f, 0.7f), 0);
+      EXPECT_NEAR((got[0].point - core).Magnitude(), 0.3f, 5e-3f);
+    }
+  }
+}
+
 // Hash of every pose after each step of a 10 s scene, built fresh each time.
 std::vector<std::uint64_t> RunScene() {
   World world;

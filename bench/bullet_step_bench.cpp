@@ -4,8 +4,8 @@
 // against: a play frame's median over this one's tells what the game adds to the simulation.
 //
 // Standing: the car at rest and the character's capsule on the ground. Driving: the character
-// seated (its capsule leaves the world) and the car going round at the speed the driving frame
-// reaches. The wheels are the game's (rays before each step), so the car's body floats here
+// seated (its capsule leaves the world) and the car going round the driving frame's circle, at
+// the speed it has 4 s after moving off. The wheels are the game's (rays before each step), so the car's body floats here
 // without gravity and is given its velocity in its own frame at every step, which turns it in
 // the same circle; its zones are carried along with it.
 #include <btBulletCollisionCommon.h>
@@ -88,9 +88,14 @@ class MundoNu {
         objeto->setCollisionFlags(objeto->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         objeto->setActivationState(DISABLE_DEACTIVATION);
         grupo = btBroadphaseProxy::SensorTrigger;
-        mascara = btBroadphaseProxy::AllFilter;
-        if (carro_ && c->AttachedRigidbody())
+        // As the engine pairs them: a zone riding the car meets all but the car itself, one
+        // standing still nothing else that stands still.
+        mascara = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+        if (carro_ && c->AttachedRigidbody()) {
+          mascara = btBroadphaseProxy::AllFilter;
+          objeto->setIgnoreCollisionCheck(carro_, true);
           zonas_.push_back({objeto.get(), carro_->getWorldTransform().inverse() * Pose(c->transform())});
+        }
       }
       mundo_.addCollisionObject(objeto.get(), grupo, mascara);
       compostos_.push_back(std::move(composto));
@@ -177,7 +182,7 @@ void PassoNu(benchmark::State& state, bool dirigindo) {
     if (bench::AbrirMapaNovo(jogo, state, dirigindo)) {
       btVector3 linear(0, 0, 0), angular(0, 0, 0);
       if (dirigindo) {
-        // Round the circle the driving frame drives, long enough to be at speed.
+        // Round the circle the driving frame drives, for a while.
         engine::Input::SetAxis("Vertical", 0.5f);
         engine::Input::SetAxis("Horizontal", 1.0f);
         jogo.RunFor(4.0);

@@ -70,6 +70,7 @@ struct Body {
   std::vector<std::vector<int>> meshIndices;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btCollisionObject> object;
+  const btCollisionObject* ignoring = nullptr;  // a trigger's own body, which it never meets
   Vector3 lastPosition;  // the pose last given to or taken from the transform
   Quaternion lastRotation;
   // The local values of the source and its parents when a follower last took its pose: while
@@ -304,7 +305,15 @@ struct PhysicsWorld::Impl {
         body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setActivationState(DISABLE_DEACTIVATION);
       }
-      world.addRigidBody(body.get());
+      if (w.kind == BodyKind::Kinematic)
+        // Only what moves on its own or senses (dynamic bodies, triggers) has anything to say to
+        // a body moved by code.
+        world.addRigidBody(body.get(), btBroadphaseProxy::KinematicFilter,
+                           btBroadphaseProxy::AllFilter ^ (btBroadphaseProxy::StaticFilter |
+                                                           btBroadphaseProxy::KinematicFilter |
+                                                           btBroadphaseProxy::CharacterFilter));
+      else
+        world.addRigidBody(body.get());
       if (w.kind == BodyKind::Dynamic && rb.sleeping_) body->setActivationState(ISLAND_SLEEPING);
       b.object = std::move(body);
     } else {
@@ -318,7 +327,9 @@ struct PhysicsWorld::Impl {
         object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         object->setActivationState(DISABLE_DEACTIVATION);
         group = btBroadphaseProxy::SensorTrigger;
-        mask = btBroadphaseProxy::AllFilter;
+        // A trigger standing still meets nothing else that stands still: no pair would count.
+        mask = b.rigidbody ? btBroadphaseProxy::AllFilter
+                           : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
       } else if (w.kind == BodyKind::Character) {
         object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         object->setActivationState(DISABLE_DEACTIVATION);
@@ -422,6 +433,19 @@ struct PhysicsWorld::Impl {
     bodies = std::move(next);
     dirty = false;
     ++solidRevision;
+    // A trigger riding a body is a body of its own here; like the colliders it rides with, it
+    // never meets that body's shapes.
+    for (auto& t : bodies) {
+      if (t->kind != BodyKind::Trigger) continue;
+      if (t->ignoring) t->object->setIgnoreCollisionCheck(t->ignoring, false);
+      t->ignoring = nullptr;
+      for (auto& b : bodies)
+        if (t->rigidbody && (b->kind == BodyKind::Dynamic || b->kind == BodyKind::Kinematic) &&
+            b->rigidbody == t->rigidbody) {
+          t->object->setIgnoreCollisionCheck(b->object.get(), true);
+          t->ignoring = b->object.get();
+        }
+    }
   }
 
   // Queries between steps see the colliders enabled so far where their objects now are; a change

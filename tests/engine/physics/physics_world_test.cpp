@@ -205,6 +205,23 @@ TEST(TriggerTest, HandlerThatDestroysTheOtherObjectIsSafe) {
   EXPECT_EQ(t.log.size(), 1u);
 }
 
+TEST(TriggerTest, ATriggerOnABodyNeverMeetsThatBodysOwnColliders) {
+  World world;
+  std::vector<std::string> log;
+  MakeGround(world);
+  Rigidbody* rb = MakeBody(world, "Caixa", {0, 3, 0});
+  GameObject* zone = world.CreateGameObject("Zona", &rb->transform());
+  auto* sensor = zone->AddComponent<BoxCollider>();
+  sensor->isTrigger = true;
+  sensor->size = {1.5f, 1.5f, 1.5f};  // round the body's own box, reaching below it
+  zone->AddComponent<Recorder>()->log = &log;
+  world.RunFrames(100, 50.0f);  // falls and comes to rest on the ground
+  EXPECT_EQ(log.front(), "Zona enter Chao");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Zona enter Caixa"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Zona stay Caixa"), 0);
+  EXPECT_NEAR(rb->transform().Position().y, 0.5f, 0.05f);  // and the sensor holds nothing up
+}
+
 TEST(PhysicsWorldTest, CollisionEnterAndExitReachBothObjects) {
   World world;
   std::vector<std::string> log;

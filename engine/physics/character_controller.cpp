@@ -23,10 +23,10 @@ ColliderShape CharacterController::Shape() const {
 }
 
 // Moves the capsule centre along delta until it meets something, stopping skinWidth short.
-bool CharacterController::Sweep(Vector3& position, const Vector3& delta, RaycastHit& hit) {
+bool CharacterController::Sweep(PhysicsWorld& physics, Vector3& position, const Vector3& delta, RaycastHit& hit) {
   const float length = delta.Magnitude();
   if (length < kTiny) return false;
-  if (PhysicsWorld::Current().SweepCapsule(this, position, delta, radius, height, hit)) {
+  if (physics.SweepCapsule(this, position, delta, radius, height, hit)) {
     position += delta / length * std::max(0.0f, hit.distance - skinWidth);
     return true;
   }
@@ -35,7 +35,8 @@ bool CharacterController::Sweep(Vector3& position, const Vector3& delta, Raycast
 }
 
 // Up by the step (and any upward motion), across with slides, then down again (and any fall).
-std::uint32_t CharacterController::Attempt(Vector3& position, const Vector3& motion, float step, bool& steepLanding) {
+std::uint32_t CharacterController::Attempt(PhysicsWorld& physics, Vector3& position, const Vector3& motion, float step,
+                                           bool& steepLanding) {
   const float cosLimit = std::cos(slopeLimit * Mathf::Deg2Rad);
   const float walkable = cosLimit - 1e-4f;
   std::uint32_t flags = kCollidedNone;
@@ -44,13 +45,13 @@ std::uint32_t CharacterController::Attempt(Vector3& position, const Vector3& mot
   RaycastHit hit;
 
   const float rise = std::max(motion.y, 0.0f);
-  if (Sweep(position, Vector3(0, rise + step, 0), hit) && hit.distance - skinWidth < rise) flags |= kCollidedAbove;
+  if (Sweep(physics, position, Vector3(0, rise + step, 0), hit) && hit.distance - skinWidth < rise) flags |= kCollidedAbove;
   const float climbed = position.y - start.y;
 
   Vector3 rest(motion.x, 0, motion.z);
   for (int i = 0; i < kSlideIterations && rest.SqrMagnitude() > kTiny * kTiny; ++i) {
     const Vector3 before = position;
-    if (!Sweep(position, rest, hit)) break;
+    if (!Sweep(physics, position, rest, hit)) break;
     const float left = rest.Magnitude() - (position - before).Magnitude();
     rest = rest.Normalized() * std::max(0.0f, left);
     Vector3 slideNormal = hit.normal;
@@ -68,13 +69,13 @@ std::uint32_t CharacterController::Attempt(Vector3& position, const Vector3& mot
   }
 
   const float fall = std::max(-motion.y, 0.0f) + std::max(0.0f, climbed - rise);
-  if (fall > 0 && Sweep(position, Vector3(0, -fall, 0), hit)) {
+  if (fall > 0 && Sweep(physics, position, Vector3(0, -fall, 0), hit)) {
     // Resting on an edge gives a tilted normal: what counts is the surface just past the edge.
     bool onGround = hit.normal.y >= walkable;
     if (!onGround) {
       const Vector3 into = Vector3(-hit.normal.x, 0, -hit.normal.z).Normalized() * 0.02f;
       RaycastHit below;
-      onGround = PhysicsWorld::Current().Raycast(hit.point + into + Vector3(0, 0.05f, 0), Vector3::Down(), 0.1f,
+      onGround = physics.Raycast(hit.point + into + Vector3(0, 0.05f, 0), Vector3::Down(), 0.1f,
                                                  below, ~0, false, this) &&
                  below.normal.y >= walkable;
     }
@@ -95,7 +96,7 @@ std::uint32_t CharacterController::Move(const Vector3& motion) {
   if (!IsActiveAndEnabled() || DestroyPending()) return kCollidedNone;
   PhysicsWorld& physics = PhysicsWorld::Current();
   // Nothing but this capsule moves during the move, and its own body is never hit.
-  PhysicsWorld::QueryBatch batch(physics);
+  PhysicsWorld::QueryBatch batch(physics, this);
   const Vector3 start = transform().Position() + center;
   const bool sideways = motion.x * motion.x + motion.z * motion.z > kTiny * kTiny;
   Vector3 position = start;
@@ -104,12 +105,12 @@ std::uint32_t CharacterController::Move(const Vector3& motion) {
     physics.DepenetrateCapsule(this, position, radius, height, skinWidth);
   const Vector3 from = position;
   bool steep = false;
-  std::uint32_t flags = Attempt(position, motion, sideways ? stepOffset : 0.0f, steep);
+  std::uint32_t flags = Attempt(physics, position, motion, sideways ? stepOffset : 0.0f, steep);
   // Stepping up onto a slope too steep to stand on would creep up it frame after frame: a step
   // only counts when it lands on walkable ground.
   if (sideways && stepOffset > 0 && steep) {
     position = from;
-    flags = Attempt(position, motion, 0.0f, steep);
+    flags = Attempt(physics, position, motion, 0.0f, steep);
   }
   transform().SetPosition(position - center);
   lastEnd_ = transform().Position() + center;

@@ -40,8 +40,9 @@ class CharacterController final : public Collider {
   ColliderShape Shape() const override;
 
  private:
-  std::uint32_t Attempt(Vector3& position, const Vector3& motion, float step, bool& steepLanding);
-  bool Sweep(Vector3& position, const Vector3& delta, RaycastHit& hit);
+  std::uint32_t Attempt(PhysicsWorld& physics, Vector3& position, const Vector3& motion, float step,
+                        bool& steepLanding);
+  bool Sweep(PhysicsWorld& physics, Vector3& position, const Vector3& delta, RaycastHit& hit);
 
   std::uint32_t collisionFlags_ = kCollidedNone;
   Vector3 velocity_;

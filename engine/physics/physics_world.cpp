@@ -160,6 +160,8 @@ struct PhysicsWorld::Impl {
   int batches = 0;  // open query batches: their queries skip bringing the world up to date
   std::uint64_t solidRevision = 1;
   std::vector<Wanted> wanted;  // kept between calls for its storage
+  std::vector<const btCollisionObject*> sweepFound;  // the same, for capsule sweeps
+  std::vector<int> sweepUpright;
   std::map<PairKey, PairState> pairs;  // overlapping at the last step
   std::vector<std::pair<const void*, std::function<void(float)>>> preSteps;
 
@@ -450,9 +452,9 @@ struct PhysicsWorld::Impl {
 
   // Queries between steps see the colliders enabled so far where their objects now are; a change
   // of size, shape or flags, or of a collider's place on its body, waits for the next step.
-  void PrepareQuery() {
+  void PrepareQuery(const Collider* mover = nullptr) {
     if (batches > 0) return;
-    SyncFollowers();
+    SyncFollowers(mover);
   }
 
   // ---- poses -------------------------------------------------------------------------
@@ -464,11 +466,13 @@ struct PhysicsWorld::Impl {
   }
 
   // Static, trigger and character bodies follow their objects (also between steps, for queries).
-  void SyncFollowers() {
+  // `mover`'s own body is left where it is (see QueryBatch).
+  void SyncFollowers(const Collider* mover = nullptr) {
     if (dirty) Reconcile();
     for (auto& bp : bodies) {
       Body& b = *bp;
       if (b.Moving() && b.kind != BodyKind::Character) continue;
+      if (mover && b.owner == mover) continue;
       Transform* t = b.source.Get();
       if (!t || b.ChainHolds(t)) continue;
       b.KeepChain(t);
@@ -934,9 +938,12 @@ bool SphereMeetsBox(const btVector3& o, const btVector3& d, btScalar r, const bt
 // The candidates of a sweep from the broad phase, kept while every shape in them is a box.
 struct BoxCandidates final : btBroadphaseAabbCallback {
   const btCollisionWorld::ConvexResultCallback& filter;
-  std::vector<const btCollisionObject*> found;
+  std::vector<const btCollisionObject*>& found;  // the world's, cleared: no allocation per sweep
   bool allBoxes = true;
-  explicit BoxCandidates(const btCollisionWorld::ConvexResultCallback& f) : filter(f) {}
+  BoxCandidates(const btCollisionWorld::ConvexResultCallback& f, std::vector<const btCollisionObject*>& into)
+      : filter(f), found(into) {
+    found.clear();
+  }
   bool process(const btBroadphaseProxy* proxy) override {
     if (!filter.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -1034,8 +1041,8 @@ void PhysicsWorld::Step(float seconds) {
   Impl::Deliver(impl_->Events());
 }
 
-PhysicsWorld::QueryBatch::QueryBatch(PhysicsWorld& physics) : physics_(physics) {
-  physics_.impl_->PrepareQuery();
+PhysicsWorld::QueryBatch::QueryBatch(PhysicsWorld& physics, const Collider* mover) : physics_(physics) {
+  physics_.impl_->PrepareQuery(mover);
   ++physics_.impl_->batches;
 }
 
@@ -1166,10 +1173,11 @@ bool PhysicsWorld::SweepCapsule(const Collider* self, const Vector3& from, const
   low.setMin(o + d);
   high.setMax(o + d);
   const btVector3 bounds(radius + 0.05f, reach + radius + 0.05f, radius + 0.05f);
-  BoxCandidates candidates(cb);
+  BoxCandidates candidates(cb, impl_->sweepFound);
   impl_->broadphase.aabbTest(low - bounds, high + bounds, candidates);
   // Which axis of each box stands along y (-1: none).
-  std::vector<int> upright;
+  std::vector<int>& upright = impl_->sweepUpright;
+  upright.clear();
   for (const btCollisionObject* object : candidates.found) {
     if (!candidates.allBoxes) break;
     const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());

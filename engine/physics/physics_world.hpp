@@ -62,10 +62,11 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask, bool hitTriggers);
   // Queries made together while nothing they look at changes (the sweeps of one character move,
   // the wheels' rays before a step): the world is brought up to date once, when the outermost
-  // batch opens, instead of at every query.
+  // batch opens, instead of at every query. The body of `mover`, a collider that the batch's
+  // own queries skip and that moves in the batch, is placed by the next query or step instead.
   class QueryBatch {
    public:
-    explicit QueryBatch(PhysicsWorld& physics);
+    explicit QueryBatch(PhysicsWorld& physics, const Collider* mover = nullptr);
     ~QueryBatch();
     QueryBatch(const QueryBatch&) = delete;
     QueryBatch& operator=(const QueryBatch&) = delete;

@@ -19,7 +19,7 @@
 #include "app/line_editor.hpp"
 #include "content/content.hpp"
 #include "engine/core/application.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/memory_prefs_store.hpp"

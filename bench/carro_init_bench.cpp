@@ -9,7 +9,7 @@
 #include "content/cars.hpp"
 #include "content/content.hpp"
 #include "content/test_scenes.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/car/carro.hpp"
 #include "game/save/save_controller.hpp"

@@ -7,7 +7,7 @@
 
 #include "content/content.hpp"
 #include "content/menu.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/frontend/menu_controller.hpp"
 

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/play_map.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "game/car/carro.hpp"

@@ -5,7 +5,7 @@
 
 #include "engine/animation/animation_system.hpp"
 #include "engine/animation/animator_controller.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_mixer.hpp"
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 
 namespace engine {
 

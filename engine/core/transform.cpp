@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/prefs/memory_prefs_store.hpp"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"

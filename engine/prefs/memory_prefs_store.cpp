@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 
 namespace engine {
 namespace {

@@ -15,7 +15,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 
 namespace engine {
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 
 namespace engine {
 

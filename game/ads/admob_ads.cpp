@@ -1,6 +1,6 @@
 #include "game/ads/admob_ads.hpp"
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "game/ads/recompensa_ads.hpp"

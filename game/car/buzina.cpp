@@ -1,7 +1,7 @@
 #include "game/car/buzina.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/save/save_context.hpp"
 #include "game/save/save_controller.hpp"

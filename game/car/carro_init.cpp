@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "game/audio/mixer_controller_som.hpp"
 #include "game/car/aplicar_visual.hpp"
 #include "game/car/carro.hpp"

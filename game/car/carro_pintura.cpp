@@ -2,7 +2,7 @@
 // put the fields on the materials; whoever changes a field stores it.
 #include <string>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "game/car/aplicar_visual.hpp"
 #include "game/car/carro.hpp"
 #include "game/save/save_controller.hpp"

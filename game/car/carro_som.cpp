@@ -2,7 +2,7 @@
 // variant. Model, panel and textures are stored as they are chosen; the roar is stored by its caller.
 #include <string>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/ui/button.hpp"
 #include "game/audio/motavox_mobile.hpp"
 #include "game/car/aplicar_visual.hpp"

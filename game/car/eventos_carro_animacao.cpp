@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/message.hpp"
 #include "engine/core/random.hpp"
 #include "game/car/carro.hpp"

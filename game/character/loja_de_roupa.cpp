@@ -1,6 +1,6 @@
 #include "game/character/loja_de_roupa.hpp"
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "game/character/personagem_controller.hpp"
 #include "game/ads/admob_ads.hpp"
 

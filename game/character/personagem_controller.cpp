@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/material.hpp"
 #include "game/save/save_context.hpp"

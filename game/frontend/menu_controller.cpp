@@ -4,7 +4,7 @@
 
 #include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"

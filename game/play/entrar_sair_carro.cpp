@@ -1,6 +1,6 @@
 #include "game/play/entrar_sair_carro.hpp"
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/car/carro.hpp"
 #include "game/play/game_controller.hpp"

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"

@@ -1,6 +1,6 @@
 // The hub's steps for getting into and out of the current car.
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "game/car/carro.hpp"
 #include "game/character/character.hpp"

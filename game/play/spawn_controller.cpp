@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "game/save/save_controller.hpp"

@@ -3,7 +3,7 @@
 #include <bit>
 #include <string>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/save/base64.hpp"
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/ui/screen_cover.hpp"
 
 namespace platform::ads {

@@ -20,7 +20,7 @@
 #include "engine/animation/animator_controller.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/lens_flare.hpp"
 #include "engine/render/light.hpp"

@@ -14,7 +14,7 @@
 #include "content/player.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"

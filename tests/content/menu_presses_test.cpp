@@ -11,7 +11,7 @@
 #include "content/content.hpp"
 #include "content/mapa_novo.hpp"
 #include "content/menu.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/car/carro.hpp"
 #include "game/ads/admob_ads.hpp"

@@ -11,7 +11,7 @@
 #include "content/content.hpp"
 #include "content/mapa_novo.hpp"
 #include "engine/core/application.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"

@@ -13,7 +13,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/message.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"

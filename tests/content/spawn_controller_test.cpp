@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/cars.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "platform/vehicle/car_controller.hpp"

@@ -6,7 +6,7 @@
 
 #include "content/content.hpp"
 #include "engine/animation/animator.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "game/audio/mixer_controller_som.hpp"

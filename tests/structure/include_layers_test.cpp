@@ -257,9 +257,9 @@ class FixtureTree {
                                          "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     Write("game/README.md", "# game\n\nOrder: play -> car, character -> save\n");
-    Write("engine/core/log.hpp", "#pragma once\n");
-    Write("engine/prefs/store.hpp", "#pragma once\n#include \"engine/core/log.hpp\"\n");
-    Write("platform/vehicle/car.hpp", "#pragma once\n#include \"engine/core/log.hpp\"\n");
+    Write("engine/log/log.hpp", "#pragma once\n");
+    Write("engine/prefs/store.hpp", "#pragma once\n#include \"engine/log/log.hpp\"\n");
+    Write("platform/vehicle/car.hpp", "#pragma once\n#include \"engine/log/log.hpp\"\n");
     Write("game/save/save.hpp", "#pragma once\n#include \"engine/prefs/store.hpp\"\n");
     Write("game/car/carro.hpp", "#pragma once\n#include \"game/save/save.hpp\"\n#include \"platform/vehicle/car.hpp\"\n");
     Write("game/character/character.hpp", "#pragma once\n#include \"game/save/save.hpp\"\n");
@@ -284,6 +284,8 @@ struct PlantedFault {
   const char* text;
   const char* expected;  // part of the one fault reported
 };
+
+void PrintTo(const PlantedFault& fault, std::ostream* out) { *out << fault.name; }
 
 class IncludeRules : public ::testing::TestWithParam<PlantedFault> {};
 
@@ -312,15 +314,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "game/car may use only the subsystems below it"},
         PlantedFault{"SubsystemMissingFromTheOrder", "game/audio/mixer.hpp", "#include \"game/save/save.hpp\"\n",
                      "game/audio/mixer.hpp: its game subsystem is not in the order"},
-        PlantedFault{"EngineFoldersInALoop", "engine/core/world.hpp", "#include \"engine/prefs/store.hpp\"\n",
-                     "a loop: engine/core -> engine/prefs -> engine/core"},
+        PlantedFault{"EngineFoldersInALoop", "engine/log/log.hpp", "#include \"engine/prefs/store.hpp\"\n",
+                     "a loop: engine/log -> engine/prefs -> engine/log"},
         PlantedFault{"TestUsesTheLayerAbove", "tests/game/car/map_test.cpp", "#include \"content/map.cpp\"\n",
                      "tests/game/car/map_test.cpp:1 includes content/map.cpp: game may not use a layer above it"},
         PlantedFault{"TestUsesAFixtureAbove", "tests/game/save/save_test.cpp", "#include \"tests/game/car/fixture.hpp\"\n",
                      "game/save may use only the subsystems below it"},
         PlantedFault{"HeaderShowsSqlite", "engine/prefs/store.hpp", "#pragma once\n#include <sqlite3.h>\n",
                      "engine/prefs/store.hpp:2 includes sqlite3.h: a public header shows a third-party type"},
-        PlantedFault{"HeaderShowsBullet", "engine/core/log.hpp", "#include <btBulletDynamicsCommon.h>\n",
+        PlantedFault{"HeaderShowsBullet", "engine/log/log.hpp", "#include <btBulletDynamicsCommon.h>\n",
                      "a public header shows a third-party type"},
         PlantedFault{"HeaderDeclaresSqliteHandle", "engine/prefs/store.hpp", "#pragma once\nstruct sqlite3;\n",
                      "engine/prefs/store.hpp:2 names sqlite3: a public header shows a third-party type"},

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/animation/animator_controller.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {

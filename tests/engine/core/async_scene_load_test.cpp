@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/async_operation.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 
 namespace engine {
 namespace {

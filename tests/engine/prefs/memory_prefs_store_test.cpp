@@ -1,6 +1,6 @@
 #include "engine/prefs/memory_prefs_store.hpp"
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "tests/engine/prefs/prefs_test_support.hpp"
 
 namespace engine::test {

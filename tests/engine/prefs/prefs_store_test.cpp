@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "tests/engine/prefs/prefs_test_support.hpp"
 
 namespace engine::test {

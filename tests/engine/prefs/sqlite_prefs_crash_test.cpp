@@ -15,7 +15,7 @@
 #include <set>
 #include <thread>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/prefs/sqlite_prefs_store.hpp"
 #include "tests/engine/prefs/prefs_test_support.hpp"
 

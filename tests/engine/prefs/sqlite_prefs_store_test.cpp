@@ -15,7 +15,7 @@
 #include <optional>
 #include <random>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "tests/engine/prefs/prefs_test_support.hpp"
 
 namespace engine::test {

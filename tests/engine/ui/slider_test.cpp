@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/ui/ui_events.hpp"
 #include "ui_test_support.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/ui_events.hpp"

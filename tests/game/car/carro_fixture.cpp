@@ -1,7 +1,7 @@
 #include "tests/game/car/carro_fixture.hpp"
 
 #include "engine/audio/audio_mixer.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/audio/motavox_mobile.hpp"

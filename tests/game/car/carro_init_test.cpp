@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/prefs/sqlite_prefs_store.hpp"
 #include "game/audio/motavox_mobile.hpp"
 #include "game/save/prefs_array_store.hpp"

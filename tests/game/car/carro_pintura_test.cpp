@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "tests/game/car/carro_fixture.hpp"
 
 namespace game::test {

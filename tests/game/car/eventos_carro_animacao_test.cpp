@@ -12,7 +12,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "tests/game/car/carro_fixture.hpp"

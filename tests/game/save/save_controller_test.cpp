@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/memory_prefs_store.hpp"
 #include "game/save/save_context.hpp"

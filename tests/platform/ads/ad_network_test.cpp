@@ -9,7 +9,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/screen_cover.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "platform/vehicle/car_controller.hpp"
 #include "platform/vehicle/vehicle_scene_manager.hpp"

@@ -1,4 +1,4 @@
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 
 #include <algorithm>
 #include <cstdio>

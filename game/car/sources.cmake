@@ -2,6 +2,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/aplicar_visual.cpp
   ${CMAKE_CURRENT_LIST_DIR}/buzina.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/carro_dados.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hub_carro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carro_init.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carro_luzes.cpp

@@ -19,7 +19,6 @@ void CatchInterrupts() {
   sigaction(SIGINT, &action, nullptr);
 }
 
-void RequestInterrupt() { interrupted = 1; }
 bool InterruptRequested() { return interrupted != 0; }
 void ClearInterrupt() { interrupted = 0; }
 

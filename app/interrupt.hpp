@@ -7,8 +7,6 @@ namespace app {
 // Catches SIGINT from now on. A blocking read is not restarted after it, so a prompt or a script
 // read from a pipe gives up at once.
 void CatchInterrupts();
-// Raises the flag as the signal does (for tests and for the signal handler).
-void RequestInterrupt();
 bool InterruptRequested();
 void ClearInterrupt();
 

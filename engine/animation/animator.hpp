@@ -75,8 +75,6 @@ class Animator final : public Component {
   void Play(std::string_view stateName, int layer = -1);
   AnimatorStateInfo GetCurrentState(int layer = 0) const;
   int LayerCount() const;
-  // Transitions are instant, so a layer is never between two states.
-  bool IsInTransition(int /*layer*/) const { return false; }
 
   // ---- inverse kinematics -------------------------------------------------------------
   // Set by components from OnAnimatorIK. The animator keeps the last value set per goal; a

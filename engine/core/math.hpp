@@ -379,9 +379,6 @@ struct Rect {
   constexpr Vector2 Center() const { return {x + width / 2, y + height / 2}; }
 
   constexpr bool Contains(const Vector2& p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
-  constexpr bool Overlaps(const Rect& o) const {
-    return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
-  }
 };
 
 constexpr bool operator==(const Rect& a, const Rect& b) {

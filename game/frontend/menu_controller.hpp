@@ -63,9 +63,8 @@ class MenuController final : public engine::Component, public RecompensaAds {
   void LiberarCarroDpsDoAds() override;
   void LiberarSkinCarroDpsDoAds() override;
 
-  // What the program shows: the category number last chosen (0 before any), the car and skin shown.
+  // What the program shows: the category number last chosen (0 before any) and the car shown.
   int NumCategoria() const { return numCategoria; }
-  int IndiceCarro() const { return indiceCarro; }
   Carro* CarroAtual() const { return carroAtual.Get(); }
 
   // Fields in declaration order.

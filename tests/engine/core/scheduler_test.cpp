@@ -100,6 +100,24 @@ TEST_F(SchedulerTest, RoutineRunsAtOnceToItsFirstWaitAndNextFrameMeansTheNextFra
   EXPECT_EQ(frames, (std::vector<std::uint64_t>{0, 1, 5}));
 }
 
+// WaitWhile is WaitUntil of the negation: it holds while the condition is true and goes on in
+// the routine phase of the first frame that finds it false.
+TEST_F(SchedulerTest, WaitWhileHoldsUntilTheConditionTurnsFalse) {
+  bool ocupado = true;
+  std::vector<std::uint64_t> frames;
+  host->StartRoutine([](bool* busy, std::vector<std::uint64_t>* out) -> Routine {
+    co_await WaitWhile([busy] { return *busy; });
+    out->push_back(Time::FrameCount());
+  }(&ocupado, &frames));
+  world.RunFrames(3);
+  EXPECT_TRUE(frames.empty());
+  // Set between frames: the next frame's routine phase sees it.
+  ocupado = false;
+  world.RunFrames(1);
+  EXPECT_EQ(frames, std::vector<std::uint64_t>{4});
+  EXPECT_EQ(world.RunningRoutineCount(), 0u);
+}
+
 TEST_F(SchedulerTest, RoutineDiesWithItsObjectsDeactivationOrDestruction) {
   int reached = 0;
   auto body = [](int* r) -> Routine {

@@ -211,5 +211,46 @@ TEST(CharacterTest, TheRotationModesDecideHowTheBodyTurns) {
   }
 }
 
+// A scene may leave both flags on or both off; a write through either property leaves exactly
+// the written mode on.
+TEST(CharacterTest, AWriteThroughARotationPropertyLeavesOneModeOn) {
+  struct Caso {
+    const char* nome;
+    bool antes;  // both flags, as a scene may set them
+    bool orientar;  // written through SetOrientRotationToMovement, else through SetUseControlRotation
+    bool valor;
+  };
+  const Caso casos[] = {
+      {"orient on over both on", true, true, true},    {"orient off over both on", true, true, false},
+      {"orient on over both off", false, true, true},  {"orient off over both off", false, true, false},
+      {"control on over both on", true, false, true},  {"control off over both off", false, false, false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    RotationSettings r;
+    r._orientRotationToMovement = r._useControlRotation = k.antes;
+    if (k.orientar)
+      r.SetOrientRotationToMovement(k.valor);
+    else
+      r.SetUseControlRotation(k.valor);
+    const bool escrito = k.orientar ? r.OrientRotationToMovement() : r.UseControlRotation();
+    const bool outro = k.orientar ? r.UseControlRotation() : r.OrientRotationToMovement();
+    EXPECT_EQ(escrito, k.valor);
+    EXPECT_EQ(outro, !k.valor);
+  }
+}
+
+TEST(CharacterTest, OrientingToMovementAgainTurnsTheBodyWithTheInput) {
+  CenaAndar c;
+  c.character->RotationSettings.SetUseControlRotation(true);
+  c.character->RotationSettings.SetOrientRotationToMovement(true);
+  c.Assentar();
+  c.Eixos(1, 0);
+  c.Passos(30);
+  // The control yaw would leave the body facing +z; the movement turns it to face +x.
+  EXPECT_NEAR(engine::Quaternion::Angle(c.player->transform().Rotation(), engine::Quaternion::Euler(0, 90, 0)), 0.0f,
+              0.5f);
+}
+
 }  // namespace
 }  // namespace game::NaltoCharacter

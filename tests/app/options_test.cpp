@@ -15,15 +15,7 @@ namespace {
 
 using testing::ProgramOptions;
 using testing::RunProgram;
-
-struct TempFolder {
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "carro-options-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-  std::filesystem::path path;
-};
+using testing::TempFolder;
 
 struct BadRun {
   const char* name;

@@ -87,6 +87,13 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const ProgramOptions
   return run;
 }
 
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "carro-test-XXXXXX").string();
+  path = mkdtemp(pattern.data());
+}
+
+TempFolder::~TempFolder() { std::filesystem::remove_all(path); }
+
 TerminalSession::TerminalSession(const std::vector<std::string>& args, const std::vector<std::string>& env) {
   winsize size{};
   size.ws_row = 40;

@@ -3,6 +3,7 @@
 // pseudo-terminal that the test types into.
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,15 @@ struct ProgramOptions {
   std::string stdinText;
   std::vector<std::string> env;  // "NAME=value", set in the child
   long fileSizeLimit = -1;       // bytes the child may write to one file (a full disk), -1 for none
+};
+
+// A temporary folder, gone with the test.
+struct TempFolder {
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  std::filesystem::path path;
 };
 
 // Runs the built program with `args`; gives up after 60 s.

@@ -104,15 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{"ctrl_d_ends_the_session", {{kCtrlD, ""}}, 0}),
     [](const ::testing::TestParamInfo<PromptCase>& c) { return std::string(c.param.name); });
 
-// A temporary folder, gone with the test.
-struct TempFolder {
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "carro-prompt-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-  std::filesystem::path path;
-};
+using testing::TempFolder;
 
 TEST(PromptHistoryTest, TheHistoryFileBesideTheStoreCarriesLinesToTheNextSession) {
   const TempFolder folder;

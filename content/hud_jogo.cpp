@@ -26,7 +26,7 @@ using engine::Vector2;
 using game::Carro;
 using game::GameController;
 
-constexpr int kQtdPortas = 4;   // doors and windows 1..4; the in-car HUD shows 3 and 4 on every car for now
+constexpr int kQtdPortas = 4;   // doors and windows 1..4; the in-car HUD shows 3 and 4 on every car
 constexpr int kQtdSkins = 4;    // character skins 0..3
 constexpr int kQtdRoupas = 7;   // clothes 0..6 of each skin
 constexpr int kOrdemFade = 100;  // the fade covers every other canvas
@@ -194,7 +194,7 @@ class MontadorHud {
         .onClick.AddBinding("Carro.LigarLimpadorVidro", NoCarroAtual(&Carro::LigarLimpadorVidro));
   }
 
-  // The trunk opening 0..1; shown from the start (its show-and-hide button comes later).
+  // The trunk opening 0..1; shown from the start, as no button shows or hides it.
   void PortaMala(GameObject& painel) {
     engine::Slider& mala = NovoSlider(world_, painel, "SlidePortaMala", Celula(kCimaDireita, 2, 1, {340, 40}), 0, 1, 0);
     mala.onValueChanged.AddBinding("Carro.AbrirPortaMala", NoCarroAtual(&Carro::AbrirPortaMala));

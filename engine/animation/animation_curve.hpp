@@ -1,7 +1,6 @@
 #pragma once
 // A value over time given by keys, as the editor stores it (volume and pitch over rpm ratio,
-// weights over frequency...). Data only for now: its evaluation comes with the code that
-// reads it.
+// weights over frequency...). Data only: nothing evaluates it.
 
 #include <vector>
 

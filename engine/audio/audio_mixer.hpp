@@ -1,6 +1,7 @@
 #pragma once
 // The music's mixer asset: named float parameters it exposes to the game (a low-pass cutoff,
-// a bass gain, a level...). Only exposed names can be set. (The sound processing comes later.)
+// a bass gain, a level...). Only exposed names can be set. It keeps the values; no sound passes
+// through it.
 
 #include <string>
 #include <string_view>

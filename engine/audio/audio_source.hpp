@@ -1,6 +1,6 @@
 #pragma once
 // A sound emitter on an object: its clip and playback settings, whether it is playing, and the
-// one-shots it was asked to play (kept so that tests can read them; the mix comes later).
+// one-shots it was asked to play (kept so that tests can read them). No sound is mixed from it.
 
 #include <vector>
 

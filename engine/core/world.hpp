@@ -31,7 +31,7 @@ struct DeviceSettings {
 // Engine systems that run inside the frame at fixed places (physics, animation, audio).
 enum class FramePhase { Physics, Animation, Audio };
 
-// Base of an engine-level system (the animation system, later the audio mix): one of each type
+// Base of an engine-level system (the animation system): one of each type
 // per world, made on first use by World::GetSystem<T>(), whose constructor takes the world
 // (to add its phase hooks). Systems are freed after every object, so components may still
 // reach them from their disable and destroy callbacks while the world ends.

@@ -1,7 +1,7 @@
 #pragma once
 // The light engine-sound synthesiser that each engine-roar variant of a car carries: layered
 // takes (idle, low, medium, high, rev limiter, reversing) whose volume and pitch follow the
-// engine speed. For now it holds its settings and inputs only; the sound comes later.
+// engine speed. It holds its settings and inputs only and makes no sound.
 
 #include "engine/animation/animation_curve.hpp"
 #include "engine/audio/audio_clip.hpp"

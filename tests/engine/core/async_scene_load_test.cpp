@@ -93,7 +93,8 @@ TEST_P(AsyncProgressTest, ClimbsToNineTenthsThenSwapsTheSceneInAtTheNextFrameEnd
 
   // One reading a frame: 0, 0.9/N, ..., 0.9, the last one exactly.
   ASSERT_EQ(readings.size(), static_cast<std::size_t>(c.frames) + 1);
-  for (int k = 0; k < c.frames; ++k) EXPECT_FLOAT_EQ(readings[k], 0.9f * k / c.frames) << "frame " << k + 1;
+  for (int k = 0; k < c.frames; ++k)
+    EXPECT_FLOAT_EQ(readings[k], 0.9f * static_cast<float>(k) / static_cast<float>(c.frames)) << "frame " << k + 1;
   EXPECT_EQ(readings.back(), 0.9f);
   // Reached 0.9 at the end of frame N; swapped in at the end of frame N + 1.
   EXPECT_EQ(builtAtFrame, std::vector<std::uint64_t>{static_cast<std::uint64_t>(c.frames) + 1});
@@ -239,7 +240,7 @@ TEST_F(AsyncSceneLoadTest, RoutineOnAnObjectOfTheOldSceneSeesEveryStepAndDiesWit
   world.RunFrames(3);
 
   ASSERT_EQ(seen.size(), 11u);
-  for (int k = 0; k < 10; ++k) EXPECT_FLOAT_EQ(seen[k], 0.09f * k) << "frame " << k + 1;
+  for (int k = 0; k < 10; ++k) EXPECT_FLOAT_EQ(seen[k], 0.09f * static_cast<float>(k)) << "frame " << k + 1;
   EXPECT_EQ(seen.back(), 0.9f);
   EXPECT_FALSE(hostRef);
   EXPECT_EQ(world.RunningRoutineCount(), 0u);

@@ -44,6 +44,14 @@ static_assert(Quaternion() == Quaternion::Identity());
 static_assert(Color() == Color::Clear(), "a default colour is fully transparent black");
 static_assert(Color(0.2f, 0.4f, 0.6f).a == 1.0f);
 
+// Every build type keeps its asserts (the build strips NDEBUG): an index past z stops the program
+// instead of reading z.
+TEST(Vector3DeathTest, AnIndexPastZStopsTheProgram) {
+  Vector3 v{1, 2, 3};
+  volatile int past = 3;
+  EXPECT_DEATH((void)v[past], "i >= 0 && i < 3");
+}
+
 TEST(QuaternionTest, RotatesAxesTheLeftHandedWay) {
   struct Case {
     const char* name;

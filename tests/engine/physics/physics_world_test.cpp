@@ -14,6 +14,7 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "tests/engine/physics/pinned_hash.hpp"
 
 namespace engine {
 namespace {
@@ -562,6 +563,15 @@ TEST(PhysicsWorldTest, SameSceneGivesTheSamePosesAtEveryStep) {
   const std::vector<std::uint64_t> second = RunScene();
   ASSERT_EQ(first.size(), second.size());
   for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "step " << i;
+}
+
+// The same scene across builds: its poses at every step, folded into one hash.
+constexpr std::uint64_t kFallingBodiesPin = 0x7682de1ec255185aull;
+constexpr const char* kFallingBodiesPinnedWith = "GCC 12.2, Bullet 3.24";
+
+TEST(PhysicsWorldTest, FallingBodiesGiveThePinnedPoses) {
+  EXPECT_TRUE(test::MatchesPin(test::FoldHashes(RunScene()), kFallingBodiesPin, "kFallingBodiesPin", __FILE__,
+                               kFallingBodiesPinnedWith));
 }
 
 }  // namespace

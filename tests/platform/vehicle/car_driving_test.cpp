@@ -14,6 +14,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "platform/vehicle/wheel_collider.hpp"
+#include "tests/engine/physics/pinned_hash.hpp"
 #include "tests/platform/vehicle/test_car.hpp"
 
 namespace platform {
@@ -394,6 +395,15 @@ TEST(CarDrivingDeterminismTest, TheSameInputGivesTheSamePoseAtEveryStep) {
   const std::vector<std::uint64_t> b = PoseHashes();
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "step " << i;
+}
+
+// The same drive across builds: the car's pose at every step, folded into one hash.
+constexpr std::uint64_t kScriptedDrivePin = 0x06b846224a4bd793ull;
+constexpr const char* kScriptedDrivePinnedWith = "GCC 12.2, Bullet 3.24";
+
+TEST(CarDrivingDeterminismTest, TheScriptedDriveGivesThePinnedPoses) {
+  EXPECT_TRUE(engine::test::MatchesPin(engine::test::FoldHashes(PoseHashes()), kScriptedDrivePin, "kScriptedDrivePin",
+                                       __FILE__, kScriptedDrivePinnedWith));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
@@ -81,14 +82,41 @@ TEST(AnimationSystemTest, EachWorldAnimatesOnlyItsOwnAnimators) {
   EXPECT_TRUE(a->AppliedBool("aberto"));
 }
 
-// The system outlives the objects: animators leave it from their disable callbacks while
-// the world ends (a use after free here shows under the sanitizers).
+// Beside an animator, reads the animation system from its destroy callback, which comes after the
+// animator's disable callback on the same object.
+class SystemWatcher final : public Component {
+ public:
+  std::vector<std::size_t>* counts = nullptr;
+  std::vector<const AnimationSystem*>* systems = nullptr;
+  void OnDestroy() override {
+    const AnimationSystem& system = World::Current().GetSystem<AnimationSystem>();
+    systems->push_back(&system);
+    counts->push_back(system.Count());
+  }
+};
+
+// The system outlives the objects: while the world ends, each animator leaves the system it joined,
+// from its disable callback, and that system is still the world's own (not one made again on
+// demand after the first was freed).
 TEST(AnimationSystemTest, WorldEndsWithAnimatorsStillEnabled) {
   auto world = std::make_unique<World>();
-  for (int i = 0; i < 3; ++i) MakeAnimator(*world);
+  const AnimationSystem* joined = &world->GetSystem<AnimationSystem>();
+  std::vector<std::size_t> counts;
+  std::vector<const AnimationSystem*> systems;
+  std::vector<Ref<Animator>> handles;
+  for (int i = 0; i < 3; ++i) {
+    Animator* a = MakeAnimator(*world);
+    auto* watcher = a->gameObject().AddComponent<SystemWatcher>();
+    watcher->counts = &counts;
+    watcher->systems = &systems;
+    handles.emplace_back(a);
+  }
   world->RunFrames(1);
+  ASSERT_EQ(joined->Count(), 3u);
   world.reset();
-  SUCCEED();
+  EXPECT_EQ(counts, (std::vector<std::size_t>{2, 1, 0}));
+  EXPECT_EQ(systems, std::vector<const AnimationSystem*>(3, joined));
+  for (const Ref<Animator>& handle : handles) EXPECT_FALSE(handle);
 }
 
 }  // namespace

@@ -388,15 +388,26 @@ TEST_F(CarroInitTest, AChangeSurvivesReopeningTheStoreFile) {
 
 // ---- hostile stores ---------------------------------------------------------------------------
 
-// A hostile value under one key (car 1, skin 0), what the car shows instead, and what the key
-// holds afterwards.
+// A hostile value under one key (car 1, skin 0), the warnings and errors Init logs for it ("warning: "
+// or "error: " and the line, in order), what the car shows instead, and what the key holds afterwards.
+// An index out of range is named by its part and value, with the range and the index used instead; a
+// colour that cannot be read is named by its key.
 struct Hostil {
   const char* nome;
   std::function<void(engine::PrefsStore&)> guardar;
+  std::vector<std::string> registro;
   std::function<void(const Carro&, const engine::PrefsStore&)> conferir;
 };
 
 void PrintTo(const Hostil& caso, std::ostream* os) { *os << caso.nome; }
+
+std::vector<std::string> AvisosEErros(const engine::LogCapture& log) {
+  std::vector<std::string> linhas;
+  for (const engine::LogEntry& e : log.Entries())
+    if (e.level >= engine::LogLevel::Warning)
+      linhas.push_back(std::string(engine::LogLevelName(e.level)) + ": " + e.text);
+  return linhas;
+}
 
 class CarroInitHostilTest : public CarroTeste, public ::testing::WithParamInterface<Hostil> {};
 
@@ -404,6 +415,7 @@ TEST_P(CarroInitHostilTest, FallsBackAndLeavesUnusableIndicesInTheStore) {
   GetParam().guardar(world.Prefs());
   engine::LogCapture log;
   const Carro& carro = *Iniciar();
+  EXPECT_EQ(AvisosEErros(log), GetParam().registro);
   GetParam().conferir(carro, world.Prefs());
 }
 
@@ -411,6 +423,7 @@ void ArosDoPadrao(const Carro& c) { EXPECT_EQ(ArosMostrados(c), std::vector<int>
 
 const std::vector<Hostil> kHostis = {
     {"rim_too_high", [](auto& p) { p.SetInt("roda_carro1_0", 99); },
+     {"warning: Carro 1: roda 99 guardado fora de 0..3, usando 1"},
      [](const Carro& c, const auto& p) {
        ArosDoPadrao(c);
        EXPECT_EQ(c.rodas.rodaSelecionada, 1);
@@ -418,22 +431,26 @@ const std::vector<Hostil> kHostis = {
      }},
     // Child 4 is the calliper, not a rim: one past the models.
     {"rim_is_the_extra_child", [](auto& p) { p.SetInt("roda_carro1_0", 4); },
+     {"warning: Carro 1: roda 4 guardado fora de 0..3, usando 1"},
      [](const Carro& c, const auto& p) {
        ArosDoPadrao(c);
        EXPECT_TRUE(Filho(Filho(c.rodas.FL, 0), 4)->ActiveSelf());
        EXPECT_EQ(p.GetInt("roda_carro1_0"), 4);
      }},
     {"rim_negative", [](auto& p) { p.SetInt("roda_carro1_0", -1); },
+     {"warning: Carro 1: roda -1 guardado fora de 0..3, usando 1"},
      [](const Carro& c, const auto& p) {
        ArosDoPadrao(c);
        EXPECT_EQ(p.GetInt("roda_carro1_0"), -1);
      }},
     {"rim_as_text", [](auto& p) { p.SetString("roda_carro1_0", "tres"); },
+     {},
      [](const Carro& c, const auto& p) {
        ArosDoPadrao(c);
        EXPECT_EQ(p.GetInt("roda_carro1_0", -7), 1);  // read as absent, so stored from its default
      }},
     {"wheel_size_11", [](auto& p) { p.SetInt("TamanhoRoda1_0", 11); },
+     {"warning: Carro 1: tamanho de roda 11 guardado fora de 0..10, usando 4"},
      [](const Carro& c, const auto& p) {
        EXPECT_EQ(c.rodas.tamanhoPneu, 4);
        EXPECT_EQ(c.rodas.tamanhoRoda, 1.0f);
@@ -441,29 +458,35 @@ const std::vector<Hostil> kHostis = {
        EXPECT_EQ(p.GetInt("TamanhoRoda1_0"), 11);
      }},
     {"wheel_size_int_min", [](auto& p) { p.SetInt("TamanhoRoda1_0", INT_MIN); },
+     {"warning: Carro 1: tamanho de roda -2147483648 guardado fora de 0..10, usando 4"},
      [](const Carro& c, const auto& p) {
        EXPECT_EQ(c.rodas.tamanhoPneu, 4);
        EXPECT_EQ(p.GetInt("TamanhoRoda1_0"), INT_MIN);
      }},
     {"wheel_size_as_float", [](auto& p) { p.SetFloat("TamanhoRoda1_0", 3.0f); },
+     {},
      [](const Carro& c, const auto& p) {
        EXPECT_EQ(c.rodas.tamanhoPneu, 4);
        EXPECT_EQ(p.GetInt("TamanhoRoda1_0", -7), 4);
      }},
     {"sound_system_int_max", [](auto& p) { p.SetInt("som_carro1_0", INT_MAX); },
+     {"warning: Carro 1: som 2147483647 guardado fora de 0..2, usando 0"},
      [](const Carro& c, const auto& p) {
        EXPECT_EQ(Ativos(c.sonsCarro.sons.Get()), SoAtivo(3, 0));
        EXPECT_EQ(p.GetInt("som_carro1_0"), INT_MAX);
        EXPECT_EQ(p.GetInt("TexturaCaixaSomCarro1_0", -7), 5);  // the textures are good and stored
      }},
     {"door_panel_negative", [](auto& p) { p.SetInt("somPorta_carro1_0", -5); },
+     {"warning: Carro 1: forro de porta -5 guardado fora de 0..2, usando 0"},
      [](const Carro& c, const auto& p) {
        EXPECT_EQ(Ativos(c.portas.forrosL02.Get()), SoAtivo(3, 0));
        EXPECT_EQ(p.GetInt("somPorta_carro1_0"), -5);
      }},
     {"roar_too_high", [](auto& p) { p.SetInt("RoncoCarro1_0", 3); },
+     {"warning: Carro 1: ronco 3 guardado fora de 0..2, usando 1"},
      [](const Carro& c, const auto&) { EXPECT_EQ(Ativos(c.ronco.roncos.Get()), SoAtivo(3, 1)); }},
     {"skin_without_texture", [](auto& p) { p.SetInt("skinCarro1", 3); },
+     {"warning: Carro 1: skin 3 guardado fora de 0..2, usando 0"},
      [](const Carro& c, const auto& p) {
        EXPECT_EQ(c.carroSkin.numSkin, 0);
        EXPECT_EQ(Pintura(c)->color, Color(1, 0, 0, 1));
@@ -476,6 +499,9 @@ const std::vector<Hostil> kHostis = {
        p.SetInt("TexturaAltoFalanteCarro1_0", 2);
        p.SetInt("som_carro1_0", 1);
      },
+     {"warning: Carro 1: CorCaixa 6 guardado fora de 0..5, usando 5",
+      "warning: Carro 1: CorCorneta -1 guardado fora de 0..5, usando 4",
+      "warning: Carro 1: AltoFalante 2 guardado fora de 0..1, usando 0"},
      [](const Carro& c, const auto& p) {
        EXPECT_EQ(c.sonsCarro.numTexturaCorCaixa, 5);
        EXPECT_EQ(c.sonsCarro.numTexturaCorCorneta, 4);
@@ -492,6 +518,7 @@ const std::vector<Hostil> kHostis = {
        p.SetFloat("FrontSuspensionsDistance_1_0", kInf);
        p.SetFloat("RearCamber_1_0", -kInf);
      },
+     {},
      [](const Carro& c, const auto&) {
        EXPECT_EQ(Colisores(c)[0]->suspensionDistance, 0.3f);
        EXPECT_EQ(Colisores(c)[3]->camber, 0.0f);
@@ -502,6 +529,7 @@ const std::vector<Hostil> kHostis = {
        p.SetFloat("OffsetRodaDianteira1_0", -kInf);
        p.SetString("TalaRoda_1_0", "larga");
      },
+     {},
      [](const Carro& c, const auto&) {
        EXPECT_EQ(c.rodas.flAnimator->GetFloat("aro"), 0.0f);
        EXPECT_EQ(c.rodas.frAnimator->GetFloat("fora"), 0.1f);
@@ -514,6 +542,7 @@ const std::vector<Hostil> kHostis = {
        p.SetFloat("alfa_1_0", kInf);
        p.SetFloat("VolumeRoncoCarro", kInf);
      },
+     {},
      [](const Carro& c, const auto&) {
        EXPECT_EQ(Pintura(c)->GetFloat("_Glossiness"), 1.0f);
        EXPECT_EQ(Copia(c.rodas.skineedMeshRendererRodas[2].Get(), "CorRoda")->GetFloat("_Metallic"), 0.0f);
@@ -522,13 +551,17 @@ const std::vector<Hostil> kHostis = {
      }},
     // An unreadable colour reads as (0, 0, 0, 0), as the store documents for every colour key.
     {"paint_not_base64", [](auto& p) { p.SetString("corCarro1_0", "not base64!"); },
+     {"error: Corrupt preference file for corCarro1_0"},
      [](const Carro& c, const auto&) { EXPECT_EQ(Pintura(c)->color, Color(0, 0, 0, 0)); }},
     {"paint_empty_text", [](auto& p) { p.SetString("corCarro1_0", ""); },
+     {"error: Corrupt preference file for corCarro1_0"},
      [](const Carro& c, const auto&) { EXPECT_EQ(Pintura(c)->color, Color(0, 0, 0, 0)); }},
     {"headlights_as_number", [](auto& p) { p.SetInt("corFarol1_0", 5); },
+     {"error: Corrupt preference file for corFarol1_0"},
      [](const Carro& c, const auto&) { EXPECT_EQ(c.carro.vexoCarScript->headlightsColor, Color(0, 0, 0, 0)); }},
     // A record that decodes but holds NaN or infinities counts as absent.
     {"rim_paint_nan", [](auto&) { PrefsArrayStore::SetColor("corRoda1_0", Color(kNaN, 0, 0, 1)); },
+     {},
      [](const Carro& c, const auto&) {
        EXPECT_EQ(Copia(c.rodas.skineedMeshRendererRodas[0].Get(), "CorRoda")->color, Color(1, 1, 1, 1));
      }},
@@ -537,14 +570,17 @@ const std::vector<Hostil> kHostis = {
        p.SetInt("Neoncarro1_0", 1);
        PrefsArrayStore::SetColor("CorNeonCarro1_0", Color(0, kInf, 0, 1));
      },
+     {},
      [](const Carro& c, const auto&) { EXPECT_EQ(c.neonCarro.neon->color, Color(1, 0, 0, 1)); }},
     {"glass_nan", [](auto&) { PrefsArrayStore::SetColor("corVidro1_0", Color(0, 0, 0, kNaN)); },
+     {},
      [](const Carro& c, const auto&) { EXPECT_EQ(c.carro.corVidro, Color(0, 0, 0, 0.5f)); }},
     {"kits_not_one",
      [](auto& p) {
        p.SetInt("Neoncarro1_0", 2);
        p.SetString("LedSomcarro1_0", "sim");
      },
+     {},
      [](const Carro& c, const auto&) {
        EXPECT_FALSE(c.neonCarro.neonCarroLigado);
        EXPECT_FALSE(c.sonsCarro.ledSomCarroLigado);

@@ -108,17 +108,30 @@ bool ReadAck(int fd, std::int32_t& index) {
 
 TEST(SqlitePrefsCrashTest, EveryAcknowledgedWriteSurvivesSigkill) {
   constexpr unsigned kSeed = 20261230;
+  // Rounds that count: at least one write was acknowledged before the kill. A kill that lands before
+  // the child's first acknowledgement (more often on a slow machine) is still checked, as a store
+  // killed while opening, but proves nothing about acknowledged writes, so the rounds go on until
+  // this many counted ones were played.
   constexpr int kRounds = 50;
   constexpr int kOpsPerRound = 3000;  // more than any round lets the child finish
   constexpr int kRoundsPerFile = 5;   // later rounds write over what earlier kills left
+  constexpr auto kTimeCap = std::chrono::seconds(180);
 
   TempFolder folder;
   fs::path file;
   Model start;
-  int killedDuringOpen = 0;
+  int counted = 0;
+  int killedBeforeAnyAck = 0;
   int commitsBeforeTheirReport = 0;
-  for (int round = 0; round < kRounds; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round) + ", seed " + std::to_string(kSeed + round));
+  const auto deadline = std::chrono::steady_clock::now() + kTimeCap;
+  for (int round = 0; counted < kRounds; ++round) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      FAIL() << "after " << round << " rounds in " << kTimeCap.count() << " s, only " << counted << " of the "
+             << kRounds << " planned rounds had a write acknowledged before the kill (" << killedBeforeAnyAck
+             << " were killed before any): the child is too slow to open the store and write here, so this test"
+             << " cannot tell whether acknowledged writes survive";
+    }
+    SCOPED_TRACE("round " + std::to_string(round) + ", seed " + std::to_string(kSeed + static_cast<unsigned>(round)));
     std::mt19937 random(kSeed + static_cast<unsigned>(round));
     if (round % kRoundsPerFile == 0) {
       file = folder / ("store" + std::to_string(round)) / "prefs.db";
@@ -155,7 +168,11 @@ TEST(SqlitePrefsCrashTest, EveryAcknowledgedWriteSurvivesSigkill) {
     close(pipeFds[0]);
     ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
         << "the child failed on its own, exit code " << WEXITSTATUS(status);
-    if (lastAck < 0) ++killedDuringOpen;
+    if (lastAck < 0) {
+      ++killedBeforeAnyAck;
+    } else {
+      ++counted;
+    }
 
     LogCapture log;
     std::string error;
@@ -181,7 +198,7 @@ TEST(SqlitePrefsCrashTest, EveryAcknowledgedWriteSurvivesSigkill) {
     // The parent holds no connection across the next fork.
   }
   // How the kills landed, for whoever tunes the timings: before any write, or between a commit and its report.
-  RecordProperty("rounds_killed_before_any_ack", killedDuringOpen);
+  RecordProperty("rounds_killed_before_any_ack", killedBeforeAnyAck);
   RecordProperty("rounds_killed_between_commit_and_report", commitsBeforeTheirReport);
 }
 

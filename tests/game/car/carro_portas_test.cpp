@@ -16,6 +16,7 @@
 #include "game/car/hub_carro.hpp"
 #include "platform/vehicle/car_camera.hpp"
 #include "tests/game/car/carro_fixture.hpp"
+#include "tests/game/car/lona_casos.hpp"
 
 namespace game::test {
 namespace {
@@ -393,30 +394,21 @@ TEST_F(CarroPortasTest, TheCarCameraIsPointedAtTheCar) {
   EXPECT_EQ(camera->playerCar.Get(), &primeiro->gameObject());
 }
 
+// The button follows the rule where it answers and is left as it was elsewhere, whichever way it was.
 TEST_F(CarroPortasTest, TheTarpCheckSetsTheHubsTarpButton) {
-  struct Caso {
-    int idCarro;
-    bool menu;
-    int modelo;
-    bool antes;
-    bool depois;
-  };
-  const std::vector<Caso> casos = {
-      {8, false, 3, true, false}, {8, false, 2, false, true}, {5, false, 1, true, true},
-      {5, false, 1, false, false}, {8, true, 3, true, true},
-  };
   CriarHub();
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE("car " + std::to_string(caso.idCarro) + " model " + std::to_string(caso.modelo) +
-                 (caso.menu ? " (menu)" : ""));
-    ModeloCarro modelo;
-    modelo.idCarro = caso.idCarro;
-    modelo.carroMenu = caso.menu;
-    modelo.qtdSons = 3;
-    Carro* carro = Iniciar(modelo);
-    lona->interactable = caso.antes;
-    carro->MudarSomPortaMala(caso.modelo);
-    EXPECT_EQ(lona->interactable, caso.depois);
+  for (const CasoLona& caso : CasosLonaCarro()) {
+    for (const bool antes : {true, false}) {
+      SCOPED_TRACE(NomeCaso(caso) + (antes ? ", button on" : ", button off"));
+      ModeloCarro modelo;
+      modelo.idCarro = caso.idCarro;
+      modelo.carroMenu = caso.menu;
+      modelo.qtdSons = 3;
+      Carro* carro = Iniciar(modelo);
+      lona->interactable = antes;
+      carro->MudarSomPortaMala(caso.modelo);
+      EXPECT_EQ(lona->interactable, LonaNoCarro(caso).value_or(antes));
+    }
   }
 }
 

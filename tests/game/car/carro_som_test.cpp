@@ -9,6 +9,7 @@
 
 #include "game/audio/motavox_mobile.hpp"
 #include "tests/game/car/carro_fixture.hpp"
+#include "tests/game/car/lona_casos.hpp"
 
 namespace game::test {
 namespace {
@@ -140,26 +141,15 @@ TEST_F(CarroSomTest, AModelChangeLightsAnInstalledLedAndDarkensOneThatIsNot) {
 }
 
 TEST_F(CarroSomTest, TheTarpCheckFollowsTheCarsRow) {
-  struct Caso {
-    int idCarro;
-    bool menu;
-    int modelo;
-    std::optional<bool> botao;
-  };
-  const std::vector<Caso> casos = {
-      {8, false, 2, true},         {8, false, 3, false},       {8, false, 0, true},
-      {5, false, 1, std::nullopt}, {8, true, 3, std::nullopt},
-  };
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE("car " + std::to_string(caso.idCarro) + " model " + std::to_string(caso.modelo) +
-                 (caso.menu ? " (menu)" : ""));
+  for (const CasoLona& caso : CasosLonaCarro()) {
+    SCOPED_TRACE(NomeCaso(caso));
     ModeloCarro modelo;
     modelo.idCarro = caso.idCarro;
     modelo.carroMenu = caso.menu;
     modelo.qtdSons = 3;
     carro = Iniciar(modelo);
     carro->MudarSomPortaMala(caso.modelo);
-    EXPECT_EQ(carro->LonaInteragivel(), caso.botao);
+    EXPECT_EQ(carro->LonaInteragivel(), LonaNoCarro(caso));
   }
 }
 

@@ -1,0 +1,58 @@
+// One line of the program's commands, as typed at the prompt or read from a script, played on one of
+// the game's scenes. The first byte picks the scene; the rest, up to a line break, is the line.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_runner.hpp"
+#include "engine/core/world.hpp"
+#include "fuzz/fuzz_support.hpp"
+
+namespace fuzz::command_line {
+namespace {
+
+constexpr float kFps = 60.0f;
+
+// Words hold no separator and never start a comment; with `keep`, no more than keep words come
+// before the rest, and the rest has nothing to trim at its end.
+void CheckSplit(std::string_view line) {
+  for (std::size_t keep = 0; keep < 4; ++keep) {
+    std::string rest;
+    const std::vector<std::string> words = app::SplitCommand(line, keep, &rest);
+    for (const std::string& w : words) {
+      Check(!w.empty(), "no word is empty");
+      Check(w.find_first_of(" \t\r") == std::string::npos, "no word holds a separator");
+      Check(w.front() != '#', "no word starts a comment");
+    }
+    Check(rest.empty() || words.size() == keep, "the rest comes only after the kept words");
+    Check(rest.empty() || (rest.back() != ' ' && rest.back() != '\t' && rest.back() != '\r'),
+          "the rest is trimmed at its end");
+    Check(rest.empty() || rest.front() != '#', "a comment is never the rest");
+  }
+}
+
+}  // namespace
+
+int Run(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  std::string_view line = Text(data + 1, size - 1);
+  line = line.substr(0, line.find('\n'));
+  CheckSplit(line);
+  if (AdvancesLong(line, kFps, 120)) return 0;
+
+  auto world = GameWorld(SceneFor(data[0]));
+  std::ostringstream out, err;
+  app::CommandRunner runner(*world, kFps, out, err);
+  const app::CommandRunner::Result result = runner.RunLine(line, 7);
+  if (result == app::CommandRunner::Result::Failed) {
+    Check(err.str().starts_with("carro: line 7: "), "a refused line says where and why");
+    Check(err.str().ends_with("\n"), "the message is a whole line");
+  } else {
+    Check(err.str().empty(), "a line that goes through prints no error");
+  }
+  // The frame after the command plays what it set going.
+  world->Step(1.0f / kFps);
+  return 0;
+}
+
+}  // namespace fuzz::command_line

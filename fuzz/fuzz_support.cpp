@@ -1,0 +1,63 @@
+#include "fuzz/fuzz_support.hpp"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/command_runner.hpp"
+#include "content/content.hpp"
+#include "content/mapa_novo.hpp"
+#include "content/menu.hpp"
+#include "content/test_scenes.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/prefs/prefs_store.hpp"
+
+namespace fuzz {
+
+std::string_view SceneFor(std::uint8_t pick) {
+  static constexpr std::array<std::string_view, 3> kScenes = {content::kMenu, content::kMapaNovo,
+                                                              content::kCenaTesteCarro};
+  return kScenes[pick % kScenes.size()];
+}
+
+std::unique_ptr<engine::World> GameWorld(std::string_view scene, std::unique_ptr<engine::PrefsStore> prefs) {
+  // The log of thousands of runs a second says nothing a crash report does not.
+  engine::Log::SetQuiet(true);
+  auto world = std::make_unique<engine::World>();
+  if (prefs) world->SetPrefs(std::move(prefs));
+  content::RegisterAll(*world);
+  Check(world->LoadScene(scene), "the game's own scenes load");
+  world->Step(0.0f);
+  return world;
+}
+
+bool AdvancesLong(std::string_view line, float fps, double mostFrames) {
+  const std::vector<std::string> w = app::SplitCommand(line, 0, nullptr);
+  if (w.size() < 2 || (w[0] != "wait" && w[0] != "frames")) return false;
+  const double n = std::strtod(w[1].c_str(), nullptr);
+  return !(n * (w[0] == "wait" ? fps : 1.0) <= mostFrames);  // a NaN counts as long
+}
+
+std::uint32_t Reader::Word() {
+  std::uint32_t w = 0;
+  for (int i = 0; i < 4; ++i) w = (w << 8) | Byte();
+  return w;
+}
+
+std::string Reader::Bytes(std::size_t most) {
+  std::string out;
+  while (out.size() < most && !Empty()) out.push_back(static_cast<char>(Byte()));
+  return out;
+}
+
+std::string Reader::Rest() { return Bytes(size_ - at_); }
+
+void Check(bool holds, const char* property) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz: this input breaks a property: %s\n", property);
+  std::abort();
+}
+
+}  // namespace fuzz

@@ -43,12 +43,23 @@ int Run(const std::uint8_t* data, std::size_t size) {
   auto world = GameWorld(SceneFor(data[0]));
   std::ostringstream out, err;
   app::CommandRunner runner(*world, kFps, out, err);
+
+  // Completion of the line's last word, as the prompt offers it.
+  const std::size_t cut = line.find_last_of(" \t") == std::string_view::npos ? 0 : line.find_last_of(" \t") + 1;
+  const std::string_view word = line.substr(cut);
+  const std::vector<std::string> offered = runner.Completions(line.substr(0, cut), word);
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    Check(offered[i].starts_with(word), "every completion goes on from the word typed");
+    Check(i == 0 || offered[i - 1] < offered[i], "completions are sorted, each once");
+  }
+
   const app::CommandRunner::Result result = runner.RunLine(line, 7);
+  const int errors = ErrorLines(err.str());
   if (result == app::CommandRunner::Result::Failed) {
-    Check(err.str().starts_with("carro: line 7: "), "a refused line says where and why");
-    Check(err.str().ends_with("\n"), "the message is a whole line");
+    Check(errors == 1, "a refused line says why, once");
+    Check(err.str().find("carro: line 7: ") != std::string::npos, "a refused line says where");
   } else {
-    Check(err.str().empty(), "a line that goes through prints no error");
+    Check(errors == 0, "a line that goes through prints no error");
   }
   // The frame after the command plays what it set going.
   world->Step(1.0f / kFps);

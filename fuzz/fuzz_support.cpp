@@ -40,6 +40,22 @@ bool AdvancesLong(std::string_view line, float fps, double mostFrames) {
   return !(n * (w[0] == "wait" ? fps : 1.0) <= mostFrames);  // a NaN counts as long
 }
 
+int ErrorLines(const std::string& err) {
+  Check(err.empty() || err.back() == '\n', "messages are whole lines");
+  int errors = 0;
+  std::size_t at = 0;
+  while (at < err.size()) {
+    const std::size_t end = err.find('\n', at);
+    const std::string_view line = std::string_view(err).substr(at, end - at);
+    Check(line.starts_with("carro: line "), "every message says its line");
+    for (const char c : line)
+      Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a message shows no raw control byte");
+    if (line.find(": warning: ") == std::string_view::npos) ++errors;
+    at = end + 1;
+  }
+  return errors;
+}
+
 std::uint32_t Reader::Word() {
   std::uint32_t w = 0;
   for (int i = 0; i < 4; ++i) w = (w << 8) | Byte();

@@ -28,6 +28,10 @@ std::unique_ptr<engine::World> GameWorld(std::string_view scene, std::unique_ptr
 // for longer and only slows the search.
 bool AdvancesLong(std::string_view line, float fps, double mostFrames);
 
+// Checks what the command runner wrote to its error stream: whole lines "carro: line N: ...", with
+// every control byte of the input escaped. Returns how many are errors (the others are warnings).
+int ErrorLines(const std::string& err);
+
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
   return size == 0 ? std::string_view() : std::string_view(reinterpret_cast<const char*>(data), size);
 }

@@ -37,7 +37,8 @@ int Run(const std::uint8_t* data, std::size_t size) {
   const bool prompt = (pick & 0x80) != 0;
   const int status = runner.RunAll(in, prompt, prompt);
   Check(status == 0 || status == 1, "the exit status is 0 or 1");
-  if (!prompt) Check((status == 1) == !err.str().empty(), "a script fails exactly when it printed an error");
+  const int errors = ErrorLines(err.str());
+  if (!prompt) Check(status == (errors > 0 ? 1 : 0) && errors <= 1, "a script stops at its first bad line, with status 1");
   return 0;
 }
 

@@ -61,7 +61,7 @@ inline ::testing::AssertionResult MatchesPin(std::uint64_t actual, std::uint64_t
   return ::testing::AssertionFailure()
          << "the physics gave other poses than the pinned ones (" << pin.str() << ", taken with " << pinnedWith
          << "; this build: " << ThisToolchain() << ").\n"
-         << "A change to the physics code, the compiler flags or the Bullet library does this. If the change is\n"
+         << "A change to the physics or driving code, the compiler flags or the Bullet library does this. If it is\n"
          << "meant, renew the pin: in " << file << " replace the line of " << constant << " with\n    " << line.str()
          << "\n(and the toolchain beside it), and say in the commit message why the poses moved.";
 }

@@ -10,7 +10,6 @@
 #include "content/mapa_novo.hpp"
 #include "content/menu.hpp"
 #include "content/test_scenes.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/prefs/prefs_store.hpp"
 
@@ -23,8 +22,6 @@ std::string_view SceneFor(std::uint8_t pick) {
 }
 
 std::unique_ptr<engine::World> GameWorld(std::string_view scene, std::unique_ptr<engine::PrefsStore> prefs) {
-  // The log of thousands of runs a second says nothing a crash report does not.
-  engine::Log::SetQuiet(true);
   auto world = std::make_unique<engine::World>();
   if (prefs) world->SetPrefs(std::move(prefs));
   content::RegisterAll(*world);

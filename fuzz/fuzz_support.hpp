@@ -20,7 +20,7 @@ namespace fuzz {
 // The scenes an input may be played on, picked by one byte of it.
 std::string_view SceneFor(std::uint8_t pick);
 
-// A world with the game's content, quiet, on `prefs` (a memory store when null), with `scene` loaded
+// A world with the game's content, on `prefs` (a memory store when null), with `scene` loaded
 // and started by a first frame of no length.
 std::unique_ptr<engine::World> GameWorld(std::string_view scene, std::unique_ptr<engine::PrefsStore> prefs = nullptr);
 

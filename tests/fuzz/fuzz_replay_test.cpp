@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "fuzz_targets.hpp"
 
 namespace fuzz::test {
@@ -46,6 +47,7 @@ TEST_P(FuzzReplayTest, SeedsAndKeptCrashesRunClean) {
   for (const fs::path& input : inputs) {
     SCOPED_TRACE(input.string());
     const std::vector<std::uint8_t> bytes = Bytes(input);
+    engine::LogCapture log;  // the game's warnings about hostile input, kept off the test's output
     EXPECT_EQ(GetParam().run(bytes.data(), bytes.size()), 0);
   }
 }

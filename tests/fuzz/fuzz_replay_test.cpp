@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.hpp"
+#include "engine/log/log.hpp"
 #include "fuzz_targets.hpp"
 
 namespace fuzz::test {

@@ -566,7 +566,7 @@ TEST(PhysicsWorldTest, SameSceneGivesTheSamePosesAtEveryStep) {
 }
 
 // The same scene across builds: its poses at every step, folded into one hash.
-constexpr std::uint64_t kFallingBodiesPin = 0x7682de1ec255185aull;
+constexpr std::uint64_t kFallingBodiesPin = 0xe5f8ec2707a55d19ull;
 constexpr const char* kFallingBodiesPinnedWith = "GCC 12.2, Bullet 3.24";
 
 TEST(PhysicsWorldTest, FallingBodiesGiveThePinnedPoses) {

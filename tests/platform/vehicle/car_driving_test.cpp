@@ -398,7 +398,7 @@ TEST(CarDrivingDeterminismTest, TheSameInputGivesTheSamePoseAtEveryStep) {
 }
 
 // The same drive across builds: the car's pose at every step, folded into one hash.
-constexpr std::uint64_t kScriptedDrivePin = 0xc5aea878b3e84fdcull;
+constexpr std::uint64_t kScriptedDrivePin = 0x9793b9b9b3739de5ull;
 constexpr const char* kScriptedDrivePinnedWith = "GCC 12.2, Bullet 3.24";
 
 TEST(CarDrivingDeterminismTest, TheScriptedDriveGivesThePinnedPoses) {

@@ -683,7 +683,8 @@ int CommandRunner::Run(LineSource& lines, bool keepGoing) {
     ++number;
     const Result r = RunLine(line, number);
     if (r == Result::Interrupted) return kInterruptedStatus;
-    if (r == Result::Quit || engine::Application::QuitRequested()) return status;
+    // At the prompt a bad line was told and the session went on: ending it is no failure.
+    if (r == Result::Quit || engine::Application::QuitRequested()) return keepGoing ? 0 : status;
     if (r == Result::Failed) {
       if (!keepGoing) return 1;
       status = 1;

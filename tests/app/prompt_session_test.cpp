@@ -100,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"fly\r", "unknown command 'fly'"}, {"state scene\r", "scene=MapaNovo"}, {kCtrlD, ""}},
                    0,
                    true},
+        PromptCase{"quit_after_a_bad_line_ends_as_ctrl_d_does",
+                   {{"fly\r", "unknown command 'fly'"}, {"quit\r", ""}},
+                   0,
+                   true},
         PromptCase{"ctrl_c_at_the_prompt_ends_the_session", {{kCtrlC, ""}}, 0},
         PromptCase{"ctrl_d_ends_the_session", {{kCtrlD, ""}}, 0}),
     [](const ::testing::TestParamInfo<PromptCase>& c) { return std::string(c.param.name); });

@@ -49,7 +49,6 @@ using engine::Texture;
 using engine::Vector3;
 using WheelType = platform::CarController::WheelType;
 
-constexpr int kLayerCarro = 8;  // every object of a car
 constexpr int kTamanhoSkin = 1024;
 constexpr float kCapacidadeTanque = 60.0f;  // litres
 constexpr float kTanqueInicial = 50.0f;     // litres in the tank of a new car

@@ -15,6 +15,8 @@ class World;
 namespace content {
 
 inline constexpr std::string_view kCarrosPath = "Carros/";
+// Every object of a car is on this layer; the walking camera's boom stops on it.
+inline constexpr int kLayerCarro = 8;
 
 // Registers every car template and makes their world assets. Calling it again on the same world
 // finds the assets instead of making them twice.

@@ -135,7 +135,8 @@ void MontarHub(engine::World& world) {
   auto* braco = pivot.AddComponent<game::NaltoCharacter::SpringArm>();
   braco->TargetLength = kBracoCamera;
   braco->CollisionSocket = &socket.transform();
-  braco->CollisionMask = 1 << kLayerCenario;
+  // The boom stops on the scenery and on the cars, so the camera never sits inside a car body.
+  braco->CollisionMask = (1 << kLayerCenario) | (1 << kLayerCarro);
   braco->Camera = &camera;
   hub->cam = &camera;
   p.cameraPersonagem = &camera.gameObject();

@@ -156,6 +156,10 @@ TEST_F(MapaCarroTeste, AfterEachExitTheSpringArmCameraFollowsAndTheStickWalksAwa
     // Back on its socket, and the one the player sees.
     EXPECT_EQ(CameraVista(), cameraAPe);
     EXPECT_EQ(cameraAPe->transform().Parent(), braco->CollisionSocket.Get());
+    // At the driver door the car stands behind the character: the boom stops on its body
+    // instead of putting the camera inside it.
+    world.RunFor(0.1);
+    EXPECT_LT(Vector3::Distance(cameraAPe->transform().Position(), braco->transform().Position()), comprimento - 1.0f);
 
     // Away from the car the boom has its full length, and the character walks the way the
     // camera looks, the camera following it.

@@ -7,6 +7,7 @@ set(CARRO_FUZZ_TARGETS
   ads_settings
   colour_record
   stored_values
+  hex_color_field
 )
 # Code the targets share.
 set(CARRO_FUZZ_SUPPORT fuzz_support.cpp)

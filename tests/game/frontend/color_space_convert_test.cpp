@@ -48,7 +48,7 @@ TEST(ColorSpaceConvertTest, RgbToHsvReadsEightBitChannels) {
 TEST(ColorSpaceConvertTest, EveryByteReadsBackAsItself) {
   for (int k = 0; k <= 255; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_DOUBLE_EQ(ColorSpaceConvert::RgbToHsv(engine::Color(k / 255.0f, 0, 0, 1)).v, k / 255.0);
+    EXPECT_DOUBLE_EQ(ColorSpaceConvert::RgbToHsv(engine::Color(static_cast<float>(k) / 255.0f, 0, 0, 1)).v, k / 255.0);
   }
 }
 

@@ -652,6 +652,14 @@ std::vector<Scene*> World::LoadedScenes() const {
   return out;
 }
 
+bool World::DestroyAsset(const Object* asset) {
+  if (!asset) return false;
+  const auto it = std::find_if(assets_.begin(), assets_.end(), [asset](const auto& a) { return a.get() == asset; });
+  if (it == assets_.end()) return false;
+  assets_.erase(it);
+  return true;
+}
+
 void World::RegisterTemplate(std::string path, TemplateBuilder builder) { templates_[std::move(path)] = std::move(builder); }
 
 bool World::HasTemplate(std::string_view path) const { return templates_.count(std::string(path)) != 0; }

@@ -162,6 +162,9 @@ class World {
     assets_.push_back(std::move(owned));
     return raw;
   }
+  // Frees an asset made at run time at once: every Ref to it reads empty from here on. False
+  // (and nothing happens) for anything that is not one of this world's assets.
+  bool DestroyAsset(const Object* asset);
   template <class T>
   T* FindAsset(std::string_view assetName) const {
     for (const auto& a : assets_)

@@ -42,6 +42,18 @@ engine::Rect RectTransform::Rect() const {
 
 void RectTransform::SetSize(Vector2 size) { sizeDelta += size - Size(); }
 
+void RectTransform::CheckSizeChanged() {
+  const Vector2 size = Size();
+  const bool changed = sizeSeen_ && size != lastSize_;
+  lastSize_ = size;
+  sizeSeen_ = true;
+  if (!changed) return;
+  for (RectSizeChangedHandler* handler : gameObject().GetComponents<RectSizeChangedHandler>()) {
+    const auto* component = dynamic_cast<const Component*>(handler);
+    if (component && component->IsActiveAndEnabled()) handler->OnRectTransformDimensionsChange();
+  }
+}
+
 engine::Rect RectTransform::ScreenRect() const {
   const engine::Rect r = CanvasRect();
   const Canvas* root = Canvas::RootCanvasOf(gameObject());

@@ -16,6 +16,14 @@
 
 namespace engine {
 
+// A component on a rect transform's object that follows the size of its rect (a handle kept at
+// a fraction of its box, a layout of pages). The rect transform calls it when the size changes.
+class RectSizeChangedHandler {
+ public:
+  virtual ~RectSizeChangedHandler() = default;
+  virtual void OnRectTransformDimensionsChange() = 0;
+};
+
 class RectTransform final : public Component {
  public:
   Vector2 anchorMin{0.5f, 0.5f};  // fractions of the parent's rect
@@ -37,8 +45,19 @@ class RectTransform final : public Component {
   // Half-open like Rect::Contains: a point on the right or top edge is outside.
   bool Contains(Vector2 screenPoint) const { return ScreenRect().Contains(screenPoint); }
 
+  // The size is compared with the one last seen, whatever moved it (a field written, a parent
+  // resized, another screen): when it differs, every active and enabled RectSizeChangedHandler on
+  // this object is called, in attach order. The first look only records the size. It runs once a
+  // frame by itself; code that resizes and needs the handlers at once calls it.
+  void CheckSizeChanged();
+  void Start() override { CheckSizeChanged(); }
+  void LateUpdate() override { CheckSizeChanged(); }
+
  private:
   engine::Rect ParentCanvasRect() const;
+
+  Vector2 lastSize_;
+  bool sizeSeen_ = false;
 };
 
 }  // namespace engine

@@ -6,24 +6,41 @@
 
 namespace engine {
 
-Vector2 ScrollRect::Range() const {
-  const RectTransform* view = viewport ? viewport.Get() : gameObject().GetComponent<RectTransform>();
-  if (!content || !view) return {};
-  const Vector2 c = content->Size();
-  const Vector2 v = view->Size();
-  return {Mathf::Max(0.0f, c.x - v.x), Mathf::Max(0.0f, c.y - v.y)};
+const RectTransform* ScrollRect::View() const {
+  return viewport ? viewport.Get() : gameObject().GetComponent<RectTransform>();
+}
+
+// The content must keep covering the viewport: on each axis its offset may move by as much as
+// lines its far edge up with the viewport's far edge one way and its near edge with the near
+// edge the other way. Measured on the rects themselves, so any anchors and pivot of the content
+// work (a row of pages laid out around its centre as well as a list hanging from its corner).
+ScrollRect::Limits ScrollRect::OffsetLimits() const {
+  Limits limits;
+  const RectTransform* view = View();
+  if (!content || !view) return limits;
+  const engine::Rect c = content->CanvasRect();
+  const engine::Rect v = view->CanvasRect();
+  const Vector2 at = content->anchoredPosition;
+  limits.scrolls = {c.width > v.width, c.height > v.height};
+  limits.min = {at.x + v.xMax() - c.xMax(), at.y + v.yMax() - c.yMax()};
+  limits.max = {at.x + v.xMin() - c.xMin(), at.y + v.yMin() - c.yMin()};
+  return limits;
 }
 
 Vector2 ScrollRect::ClampOffset(Vector2 offset) const {
-  const Vector2 range = Range();
-  return {Mathf::Clamp(offset.x, -range.x, 0.0f), Mathf::Clamp(offset.y, 0.0f, range.y)};
+  const Limits l = OffsetLimits();
+  const Vector2 at = content ? content->anchoredPosition : Vector2{};
+  return {l.scrolls.x ? Mathf::Clamp(offset.x, l.min.x, l.max.x) : at.x,
+          l.scrolls.y ? Mathf::Clamp(offset.y, l.min.y, l.max.y) : at.y};
 }
 
+// x: 0 with the content's left edge on the viewport's, 1 with the right edges lined up;
+// y: 0 with the bottom edges lined up, 1 with the top edges.
 Vector2 ScrollRect::NormalizedPosition() const {
-  const Vector2 range = Range();
-  const Vector2 offset = content ? content->anchoredPosition : Vector2{};
-  return {range.x > 0 ? Mathf::Clamp01(-offset.x / range.x) : 0.0f,
-          range.y > 0 ? Mathf::Clamp01(1.0f - offset.y / range.y) : 1.0f};
+  const Limits l = OffsetLimits();
+  const Vector2 at = content ? content->anchoredPosition : Vector2{};
+  return {l.scrolls.x ? Mathf::Clamp01((l.max.x - at.x) / (l.max.x - l.min.x)) : 0.0f,
+          l.scrolls.y ? Mathf::Clamp01((l.max.y - at.y) / (l.max.y - l.min.y)) : 1.0f};
 }
 
 Vector2 ScrollRect::MoveTo(Vector2 offset) {
@@ -37,10 +54,10 @@ Vector2 ScrollRect::MoveTo(Vector2 offset) {
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
   if (!content) return;
-  const Vector2 range = Range();
+  const Limits l = OffsetLimits();
   Vector2 offset = content->anchoredPosition;
-  if (range.x > 0) offset.x = -Mathf::Clamp01(position.x) * range.x;
-  if (range.y > 0) offset.y = (1.0f - Mathf::Clamp01(position.y)) * range.y;
+  if (l.scrolls.x) offset.x = Mathf::Lerp(l.max.x, l.min.x, Mathf::Clamp01(position.x));
+  if (l.scrolls.y) offset.y = Mathf::Lerp(l.max.y, l.min.y, Mathf::Clamp01(position.y));
   MoveTo(offset);
 }
 

@@ -2,11 +2,13 @@
 // A scrolling area: dragging moves its content inside the viewport; let go, the content
 // glides on and slows down.
 //
-// The content's anchoredPosition is the scroll offset: (0, 0) shows its top-left corner.
-// Scrolling right takes x down to -(content width - viewport width), scrolling down takes y up
-// to +(content height - viewport height); the offset stays within those (no overscroll).
-// The normalized position is (0, 1) at rest, as usual: x grows to the right, y shrinks down.
-// An axis whose content fits in the viewport reads its rest value and cannot scroll.
+// The content's anchoredPosition is the scroll offset. It stays where the content covers the
+// viewport (no overscroll), measured on both rects, so the content may be anchored anywhere:
+// hung from the top-left corner, (0, 0) shows that corner, scrolling right takes x down to
+// -(content width - viewport width) and scrolling down takes y up to +(content height -
+// viewport height). The normalized position is 0 with the left edges lined up and 1 with the
+// right ones; 1 with the top edges lined up and 0 with the bottom ones: (0, 1) at rest, as
+// usual. An axis whose content fits in the viewport reads 0 (x) or 1 (y) and does not move.
 
 #include "engine/core/object.hpp"
 #include "engine/ui/pointer_events.hpp"
@@ -52,7 +54,14 @@ class ScrollRect final : public Widget,
   void LateUpdate() override;
 
  private:
-  Vector2 Range() const;  // how far the content can move on each axis, >= 0
+  struct Limits {
+    Vector2 min, max;  // the content offsets at the two ends, per axis
+    struct {
+      bool x = false, y = false;
+    } scrolls;  // the content is larger than the viewport on that axis
+  };
+  const RectTransform* View() const;
+  Limits OffsetLimits() const;
   Vector2 ClampOffset(Vector2 offset) const;
   // Moves the content to the offset, clamped, and notifies if it moved; returns the offset.
   Vector2 MoveTo(Vector2 offset);

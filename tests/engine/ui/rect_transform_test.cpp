@@ -89,5 +89,99 @@ TEST_F(RectTransformTest, SetSizeKeepsTheAnchors) {
   EXPECT_EQ(rt->Size(), Vector2(500, 30));
 }
 
+
+// Records the size it sees each time its rect transform says the size changed.
+class SizeWatcher : public Component, public RectSizeChangedHandler {
+ public:
+  void OnRectTransformDimensionsChange() override { seen.push_back(gameObject().GetComponent<RectTransform>()->Size()); }
+  std::vector<Vector2> seen;
+};
+
+class RectSizeChangedTest : public UiTest {
+ public:  // the cases' change functions reach in
+  using UiTest::canvas;
+  using UiTest::world;
+  RectSizeChangedTest() {
+    panel = Add<RectTransform>("Painel", nullptr, {200, 100});
+    box = Add<RectTransform>("Caixa", &panel->gameObject(), {0, 0});
+    box->anchorMin = {0, 0};
+    box->anchorMax = {1, 1};  // stretched over the panel: follows the panel's size
+    watcher = box->gameObject().AddComponent<SizeWatcher>();
+    world.Step(0.02f);
+  }
+  RectTransform* panel;
+  RectTransform* box;
+  SizeWatcher* watcher;
+};
+
+TEST_F(RectSizeChangedTest, HandlersHearEveryCauseOfANewSizeOnceAndNothingElse) {
+  struct Case {
+    const char* what;
+    void (*change)(RectSizeChangedTest&);
+    std::vector<Vector2> seen;
+  };
+  const std::vector<Case> cases = {
+      {"nothing moved", [](RectSizeChangedTest&) {}, {}},
+      {"moved, same size", [](RectSizeChangedTest& t) { t.box->anchoredPosition = {30, 40}; }, {}},
+      {"pivot moved", [](RectSizeChangedTest& t) { t.box->pivot = {0, 1}; }, {}},
+      {"own size delta", [](RectSizeChangedTest& t) { t.box->sizeDelta = {-20, 0}; }, {{180, 100}}},
+      {"own anchors", [](RectSizeChangedTest& t) { t.box->anchorMax = {0.5f, 1}; }, {{100, 100}}},
+      {"the parent resized", [](RectSizeChangedTest& t) { t.panel->SetSize({300, 50}); }, {{300, 50}}},
+      {"the screen changed the canvas", [](RectSizeChangedTest& t) {
+         t.panel->anchorMin = {0, 0};
+         t.panel->anchorMax = {1, 1};
+         t.panel->sizeDelta = {};
+         t.world.Step(0.02f);
+         t.watcher->seen.clear();
+         t.canvas->screenSize = {1600, 600};  // the canvas is now 800 x 300 units
+       }, {{800, 300}}},
+      {"changed and changed back within a frame", [](RectSizeChangedTest& t) {
+         t.box->sizeDelta = {5, 5};
+         t.box->sizeDelta = {0, 0};
+       }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    panel->anchorMin = panel->anchorMax = {0.5f, 0.5f};
+    panel->sizeDelta = {200, 100};
+    box->anchorMin = {0, 0};
+    box->anchorMax = {1, 1};
+    box->pivot = {0.5f, 0.5f};
+    box->anchoredPosition = {};
+    box->sizeDelta = {};
+    canvas->screenSize = {800, 600};
+    world.Step(0.02f);
+    watcher->seen.clear();
+    c.change(*this);
+    world.Step(0.02f);
+    world.Step(0.02f);
+    EXPECT_EQ(watcher->seen, c.seen) << "once, at the frame's check";
+  }
+}
+
+TEST_F(RectSizeChangedTest, OnlyActiveEnabledHandlersOnTheObjectAreCalled) {
+  SizeWatcher* second = box->gameObject().AddComponent<SizeWatcher>();
+  SizeWatcher* onPanel = panel->gameObject().AddComponent<SizeWatcher>();
+  SizeWatcher* off = box->gameObject().AddComponent<SizeWatcher>();
+  off->SetEnabled(false);
+  world.Step(0.02f);
+  box->sizeDelta = {10, 10};
+  box->CheckSizeChanged();
+  EXPECT_EQ(watcher->seen, (std::vector<Vector2>{{210, 110}})) << "at once when asked";
+  EXPECT_EQ(second->seen, watcher->seen);
+  EXPECT_TRUE(off->seen.empty());
+  EXPECT_TRUE(onPanel->seen.empty()) << "the panel kept its size";
+  world.Step(0.02f);
+  EXPECT_EQ(watcher->seen.size(), 1u) << "the frame's check finds nothing new";
+}
+
+TEST_F(RectSizeChangedTest, TheFirstLookOnlyRecordsTheSize) {
+  RectTransform* late = Add<RectTransform>("Nova", nullptr, {40, 40});
+  SizeWatcher* w = late->gameObject().AddComponent<SizeWatcher>();
+  world.Step(0.02f);
+  world.Step(0.02f);
+  EXPECT_TRUE(w->seen.empty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -94,5 +94,47 @@ TEST_F(ScrollRectTest, GlideStopsAtTheEndOfTheRange) {
   EXPECT_EQ(scroll->velocity.x, 0.0f);
 }
 
+// A row (or column) of five pages laid out around the content's centre, the content anchored at
+// the viewport's centre: the first page shows with the content's near edge on the viewport's,
+// so the offsets run from +400 to -400 across, not from 0 to -800 as for a list hung from a
+// corner. Dragging is held to those ends.
+TEST_F(ScrollRectTest, ContentAnchoredAtItsCentreScrollsBetweenItsOwnEnds) {
+  struct Case {
+    const char* what;
+    bool horizontal;
+    Vector2 size;         // five pages of the viewport's width (or height)
+    Vector2 firstPage;    // offset that shows page 0
+    Vector2 lastPage;     // offset that shows page 4
+    Vector2 pull;         // a drag far past the last page
+    Vector2 firstNormalized, lastNormalized;
+  };
+  const std::vector<Case> cases = {
+      {"pages across", true, {1000, 0}, {400, 0}, {-400, 0}, {-5000, 0}, {0, 1}, {1, 1}},
+      {"pages down", false, {0, 500}, {0, -200}, {0, 200}, {0, 5000}, {0, 1}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    content->anchorMin = content->anchorMax = content->pivot = {0.5f, 0.5f};
+    content->sizeDelta = c.size;
+    content->anchoredPosition = c.firstPage;
+    scroll->horizontal = c.horizontal;
+    scroll->vertical = !c.horizontal;
+    EXPECT_EQ(scroll->NormalizedPosition(), c.firstNormalized);
+
+    UiEvents::Drag(scroll->gameObject(), -c.pull);
+    EXPECT_EQ(content->anchoredPosition, c.firstPage) << "nothing before the first page";
+    UiEvents::Drag(scroll->gameObject(), c.pull * 0.01f);
+    EXPECT_EQ(content->anchoredPosition, c.firstPage + c.pull * 0.01f) << "the drag moves it as it is";
+    UiEvents::Drag(scroll->gameObject(), c.pull);
+    EXPECT_EQ(content->anchoredPosition, c.lastPage) << "nothing after the last page";
+    EXPECT_EQ(scroll->NormalizedPosition(), c.lastNormalized);
+
+    scroll->SetNormalizedPosition({0.5f, 0.5f});
+    EXPECT_EQ(content->anchoredPosition, Vector2{}) << "the middle page";
+    scroll->SetNormalizedPosition(c.firstNormalized);
+    EXPECT_EQ(content->anchoredPosition, c.firstPage);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -42,15 +42,34 @@ engine::Rect RectTransform::Rect() const {
 
 void RectTransform::SetSize(Vector2 size) { sizeDelta += size - Size(); }
 
+void RectTransform::RefreshHandlers() {
+  const auto& components = gameObject().Components();
+  std::uint64_t signature = components.size();
+  for (const auto& c : components) signature = signature * 1000003u + c->InstanceId() + (c->DestroyPending() ? 1u : 0u);
+  if (handlersKnown_ && signature == componentsSignature_) return;
+  handlersKnown_ = true;
+  componentsSignature_ = signature;
+  handlers_.clear();
+  for (const auto& c : components)
+    if (!c->DestroyPending() && dynamic_cast<RectSizeChangedHandler*>(c.get())) handlers_.emplace_back(c.get());
+}
+
 void RectTransform::CheckSizeChanged() {
+  RefreshHandlers();
+  if (handlers_.empty()) {
+    sizeSeen_ = false;  // nobody listens: the first handler to come starts from a fresh look
+    return;
+  }
   const Vector2 size = Size();
   const bool changed = sizeSeen_ && size != lastSize_;
   lastSize_ = size;
   sizeSeen_ = true;
   if (!changed) return;
-  for (RectSizeChangedHandler* handler : gameObject().GetComponents<RectSizeChangedHandler>()) {
-    const auto* component = dynamic_cast<const Component*>(handler);
-    if (component && component->IsActiveAndEnabled()) handler->OnRectTransformDimensionsChange();
+  const std::vector<Ref<Component>> handlers = handlers_;  // a handler may add or remove components
+  for (const Ref<Component>& ref : handlers) {
+    Component* component = ref.Get();
+    if (component && !component->DestroyPending() && component->IsActiveAndEnabled())
+      dynamic_cast<RectSizeChangedHandler*>(component)->OnRectTransformDimensionsChange();
   }
 }
 

@@ -11,8 +11,12 @@
 // scale of the object's Transform take no part. Screen pixels are canvas units times the
 // root canvas's ScaleFactor().
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
 
 namespace engine {
 
@@ -56,6 +60,12 @@ class RectTransform final : public Component {
  private:
   engine::Rect ParentCanvasRect() const;
 
+  // The handlers on the object, found again only when its components change (their count and
+  // ids), so that the many rect transforms without any cost next to nothing each frame.
+  void RefreshHandlers();
+  std::vector<Ref<Component>> handlers_;
+  std::uint64_t componentsSignature_ = 0;
+  bool handlersKnown_ = false;
   Vector2 lastSize_;
   bool sizeSeen_ = false;
 };

@@ -183,5 +183,25 @@ TEST_F(RectSizeChangedTest, TheFirstLookOnlyRecordsTheSize) {
   EXPECT_TRUE(w->seen.empty());
 }
 
+// A handler that arrives later, on an object that had none, hears the changes after it came and
+// not the ones before; one that leaves hears nothing more.
+TEST_F(RectSizeChangedTest, HandlersThatComeAndGoAreFoundAgain) {
+  RectTransform* plain = Add<RectTransform>("Nova", nullptr, {40, 40});
+  world.Step(0.02f);
+  plain->sizeDelta = {50, 50};
+  world.Step(0.02f);
+  SizeWatcher* late = plain->gameObject().AddComponent<SizeWatcher>();
+  world.Step(0.02f);
+  EXPECT_TRUE(late->seen.empty()) << "the resize before it came";
+  plain->sizeDelta = {60, 60};
+  world.Step(0.02f);
+  EXPECT_EQ(late->seen, (std::vector<Vector2>{{60, 60}}));
+  world.Destroy(late);
+  world.Step(0.02f);
+  plain->sizeDelta = {70, 70};
+  EXPECT_NO_FATAL_FAILURE(world.Step(0.02f));
+  EXPECT_NO_FATAL_FAILURE(plain->CheckSizeChanged());
+}
+
 }  // namespace
 }  // namespace engine

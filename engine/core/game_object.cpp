@@ -71,6 +71,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c.gameObject_ = this;
   c.name = name;
   components_.push_back(std::move(component));
+  ++componentsRevision_;
   World::Current().OnAttached(c);
 }
 

@@ -2,6 +2,7 @@
 // A scene object: a name, tag, layer and active flag, a transform and its components.
 // Its scene owns it; it owns its components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,6 +101,9 @@ class GameObject final : public Object {
   void SendMessage(std::string_view message, const MessageArg& arg = {});
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Moves on whenever a component is added to or removed from this object, so that a cache of
+  // some of its components knows when to look again.
+  std::uint64_t ComponentsRevision() const { return componentsRevision_; }
 
  private:
   friend class World;
@@ -119,6 +123,7 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t componentsRevision_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool building_ = false;  // made by a scene build or instantiation that has not woken yet

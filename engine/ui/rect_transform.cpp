@@ -43,14 +43,13 @@ engine::Rect RectTransform::Rect() const {
 void RectTransform::SetSize(Vector2 size) { sizeDelta += size - Size(); }
 
 void RectTransform::RefreshHandlers() {
-  const auto& components = gameObject().Components();
-  std::uint64_t signature = components.size();
-  for (const auto& c : components) signature = signature * 1000003u + c->InstanceId() + (c->DestroyPending() ? 1u : 0u);
-  if (handlersKnown_ && signature == componentsSignature_) return;
+  // A handler being destroyed stays listed until its object lets it go; the call skips it.
+  const std::uint64_t revision = gameObject().ComponentsRevision();
+  if (handlersKnown_ && revision == componentsRevision_) return;
   handlersKnown_ = true;
-  componentsSignature_ = signature;
+  componentsRevision_ = revision;
   handlers_.clear();
-  for (const auto& c : components)
+  for (const auto& c : gameObject().Components())
     if (!c->DestroyPending() && dynamic_cast<RectSizeChangedHandler*>(c.get())) handlers_.emplace_back(c.get());
 }
 

@@ -60,11 +60,11 @@ class RectTransform final : public Component {
  private:
   engine::Rect ParentCanvasRect() const;
 
-  // The handlers on the object, found again only when its components change (their count and
-  // ids), so that the many rect transforms without any cost next to nothing each frame.
+  // The handlers on the object, listed again only when a component is added or removed, so that
+  // the many rect transforms without any cost next to nothing each frame.
   void RefreshHandlers();
   std::vector<Ref<Component>> handlers_;
-  std::uint64_t componentsSignature_ = 0;
+  std::uint64_t componentsRevision_ = 0;  // the object's, when handlers_ was last listed
   bool handlersKnown_ = false;
   Vector2 lastSize_;
   bool sizeSeen_ = false;

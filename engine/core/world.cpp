@@ -461,9 +461,10 @@ void World::FlushDestroyed() {
       }
     }
     for (Component* c : deadComponents) {
-      auto& v = c->gameObject_->components_;
+      GameObject& owner = *c->gameObject_;  // erasing frees c
+      auto& v = owner.components_;
       v.erase(std::remove_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; }), v.end());
-      ++c->gameObject_->componentsRevision_;
+      ++owner.componentsRevision_;
     }
     // An object destroyed at once while its scene or template is still being built leaves the
     // build: it never wakes.

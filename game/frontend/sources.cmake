@@ -4,4 +4,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/hsv_value.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loading_bar_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/oficina.cpp
 )

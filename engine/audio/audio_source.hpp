@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/core/component.hpp"
 
 namespace engine {
@@ -28,6 +29,14 @@ class AudioSource final : public Component {
   bool mute = false;  // a muted source goes on playing, silently
   // Starts playing each time the source is enabled on an active object.
   bool playOnAwake = true;
+
+  // Placement in the world and routing.
+  float spatialBlend = 0.0f;  // 0 = flat, 1 = fully 3D
+  float dopplerLevel = 1.0f;
+  AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+  float minDistance = 1.0f;    // metres: full volume up to here
+  float maxDistance = 500.0f;  // metres: no further fading beyond
+  Ref<AudioMixerGroup> outputAudioMixerGroup;  // empty: the default output
 
   // From the start of the clip. A source that is disabled or on an inactive object does not
   // play (a warning in the log); one without a clip plays nothing.

@@ -1,7 +1,7 @@
 #pragma once
 // The light engine-sound synthesiser that each engine-roar variant of a car carries: layered
 // takes (idle, low, medium, high, rev limiter, reversing) whose volume and pitch follow the
-// engine speed. It holds its settings and inputs only and makes no sound.
+// engine speed. A take has an audio source only while it is audible and the listener is near.
 
 #include "engine/animation/animation_curve.hpp"
 #include "engine/audio/audio_clip.hpp"
@@ -9,6 +9,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/routine.hpp"
+#include "game/audio/camadas_motor.hpp"
 
 namespace game {
 
@@ -55,6 +57,14 @@ class Motavox_mobile final : public engine::Component {
   engine::AnimationCurve reversingVolCurve;
   engine::AnimationCurve reversingPitchCurve;
 
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The layers, from the engine speed of this frame.
+  void Update() override;
+  // The listener test, in the physics step: the frame only reads its outcome.
+  void FixedUpdate() override;
+
  private:
   // Made when a layer first sounds, removed when it falls silent or the listener goes far.
   engine::Ref<engine::AudioSource> idleSource;
@@ -72,6 +82,14 @@ class Motavox_mobile final : public engine::Component {
  private:
   double startWait = 0.0;  // seconds of the wait before the sources are made; 0.15 once started
   bool sourcesReleased = false;
+  bool warnedNoMaxRPM = false;
+
+  camadas::Ajustes Ajustes();
+  void StartSteps();
+  // Every take's source; the limiter's only while it is in use, the reversing one only while
+  // the reverse gear is.
+  void DestroyAllSources();
+  engine::Routine DeferredStart();
 };
 
 }  // namespace game

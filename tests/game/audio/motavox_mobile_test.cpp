@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "tests/game/audio/banco_motor.hpp"
 
 namespace game {
 namespace {
@@ -45,6 +46,87 @@ TEST(MotavoxMobileTest, FreshComponentHoldsTheEditorDefaults) {
   EXPECT_FALSE(m->idleClip);
   EXPECT_FALSE(m->objAudioListner);
   EXPECT_TRUE(m->highVolCurve.keys.empty());
+}
+
+using teste::Banco;
+
+// With the listener object gone the flag keeps its last value: a near engine plays on and follows
+// the engine speed.
+TEST(MotavoxMobileTest, ListenerRemovedKeepsTheEnginePlaying) {
+  Banco b;
+  Motavox_mobile& m = b.Movel();
+  m.engineCurrentRPM = 700.0f;
+  b.Quadros(3);
+  ASSERT_TRUE(m.isCameraNear);
+  b.world.Destroy(b.ouvinte);
+  m.engineCurrentRPM = 1400.0f;
+  b.Quadros(5);
+  EXPECT_TRUE(m.isCameraNear);
+  EXPECT_EQ(b.Tocando(), (std::vector<std::string>{"idle", "low"}));
+}
+
+// At start a listener beyond range leaves the flag as it was, and a caller's isReversing is not
+// heard while the reverse gear is off, as it is by default.
+TEST(MotavoxMobileTest, StartLeavesTheFlagWithAFarListener) {
+  struct Caso {
+    bool antes;
+    bool depois;
+  };
+  for (const Caso c : {Caso{true, true}, Caso{false, false}}) {
+    Banco b;
+    b.ouvinte->transform().SetPosition({0, 0, 60});
+    Motavox_mobile& m = b.Movel();
+    m.isCameraNear = c.antes;
+    b.world.Step(0.005f);  // the start, and no physics step yet
+    EXPECT_EQ(m.isCameraNear, c.depois) << c.antes;
+  }
+}
+
+TEST(MotavoxMobileTest, ReversingIsSilentWhileTheReverseGearIsOff) {
+  Banco b;
+  Motavox_mobile& m = b.Movel();
+  m.engineCurrentRPM = 700.0f;
+  m.isReversing = true;
+  m.carCurrentSpeed = 20.0f;
+  b.Quadros(10);
+  EXPECT_EQ(b.Fonte("re"), nullptr);
+  m.enableReverseGear = true;
+  m.isReversing = true;
+  b.Quadros(2);
+  EXPECT_NE(b.Fonte("re"), nullptr);
+  // Switched off again: the physics step removes the take, whatever destroyAudioSources says.
+  m.destroyAudioSources = false;
+  m.enableReverseGear = false;
+  b.world.RunFor(0.05, 60.0f);
+  EXPECT_EQ(b.Fonte("re"), nullptr);
+  EXPECT_FALSE(m.isReversing);
+}
+
+// The low, medium and high takes follow only the engine speed, the master volume and the curves.
+TEST(MotavoxMobileTest, TakesFollowEngineSpeedAndMasterVolumeOnly) {
+  Banco b;
+  Motavox_mobile& m = b.Movel();
+  m.masterVolume = 0.405f;
+  m.engineCurrentRPM = 2800.0f;  // ratio 0.4: low 0.5, medium 0.4
+  b.Quadros(3);
+  EXPECT_FLOAT_EQ(b.Fonte("low")->volume, 0.5f * 0.405f);
+  EXPECT_FLOAT_EQ(b.Fonte("med")->volume, 0.4f * 0.405f);
+  EXPECT_FLOAT_EQ(b.Fonte("med")->pitch, 0.5f + 1.5f * 0.4f);
+}
+
+// The car switches variants by deactivating the others: their sources go with them.
+TEST(MotavoxMobileTest, DeactivatedVariantHasNoSources) {
+  Banco b;
+  Motavox_mobile& m = b.Movel();
+  m.engineCurrentRPM = 4900.0f;
+  b.Quadros(3);
+  ASSERT_FALSE(b.Tocando().empty());
+  b.motor->SetActive(false);
+  b.world.Step(teste::kQuadro);
+  EXPECT_TRUE(b.motor->GetComponents<engine::AudioSource>().empty());
+  b.motor->SetActive(true);
+  b.Quadros(3);
+  EXPECT_EQ(b.Tocando(), (std::vector<std::string>{"high", "med"}));
 }
 
 }  // namespace

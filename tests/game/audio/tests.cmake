@@ -1,4 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/camadas_motor_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mixer_controller_som_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/motavox_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/motavox_mobile_test.cpp
 )

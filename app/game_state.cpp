@@ -11,6 +11,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
+#include "game/audio/motavox_mobile.hpp"
 #include "game/car/carro.hpp"
 #include "game/character/character.hpp"
 #include "game/character/personagem_controller.hpp"
@@ -109,6 +110,16 @@ struct Scope {
   }
 };
 
+// The synthesiser of the car's selected roar variant; none when the stored choice names no variant.
+const game::Motavox_mobile* RoncoOuvido(const game::Carro* carro) {
+  const engine::GameObject* roncos = carro ? carro->ronco.roncos.Get() : nullptr;
+  if (!roncos) return nullptr;
+  const std::vector<engine::Transform*>& variantes = roncos->transform().Children();
+  const int escolhido = carro->ronco.roncoSelecionado;
+  if (escolhido < 0 || escolhido >= static_cast<int>(variantes.size())) return nullptr;
+  return variantes[static_cast<std::size_t>(escolhido)]->gameObject().GetComponent<game::Motavox_mobile>();
+}
+
 // Reverse, neutral with the engine off, else the forward gear from 1.
 Value Gear(const platform::CarController& c) {
   if (c.direction < 0) return Word("R");
@@ -172,6 +183,10 @@ const std::vector<Key>& Keys() {
        }},
       {"gear", [](const Scope& s) { return s.controller ? Gear(*s.controller) : None(); }},
       {"rpm", [](const Scope& s) { return s.controller ? Num(s.controller->engineRPM) : None(); }},
+      {"rpm_audio", [](const Scope& s) {
+         const game::Motavox_mobile* motor = RoncoOuvido(s.carro);
+         return motor ? Num(motor->engineCurrentRPM) : None();
+       }},
       {"heading", [](const Scope& s) { return s.carro ? Num(Heading(s.carro->transform())) : None(); }},
       {"player_heading", [](const Scope& s) { return s.player ? Num(Heading(s.player->transform())) : None(); }},
       // Doors 1 to 4: front-left, front-right, rear-left, rear-right.

@@ -14,8 +14,9 @@ namespace app {
 
 // Every key `state` knows, in the order it prints them: scene, frame, time, car, skin, in_car,
 // speed, fuel, engine, player, car_pos, camera ("x,y,z facing dx,dy,dz" of the camera the player
-// sees), banner, panels, the menu's and the loading bar's keys, then the car's gearbox, body and
-// lights, the character's heading, dance and looks.
+// sees), banner, panels, the menu's and the loading bar's keys, then the car's gearbox (rpm_audio
+// is the engine speed its selected roar's synthesiser hears), body and lights, the character's
+// heading, dance and looks.
 const std::vector<std::string_view>& GameStateKeys();
 bool IsGameStateKey(std::string_view key);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/assets.hpp"
+#include "content/roncos.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
 #include "engine/audio/audio_clip.hpp"
@@ -71,6 +72,7 @@ struct DescricaoCarro {
   float posRodaFrenteInit;
   float posRodaTrasInit;
   int roncoInicial;
+  float tomMotor;    // the pitch of its engine note: below 1 deeper, above 1 higher
   float entreEixos;  // wheelbase, m
   float bitola;      // track width, m
   float suspensao;   // wheel-collider suspension travel, m
@@ -99,6 +101,7 @@ constexpr std::array<DescricaoCarro, 9> kCarros = {{
      .posRodaFrenteInit = 0.1f,
      .posRodaTrasInit = 0.15f,
      .roncoInicial = 1,
+     .tomMotor = 0.85f,
      .entreEixos = 3.1f,
      .bitola = 1.6f,
      .suspensao = 0.25f,
@@ -121,6 +124,7 @@ constexpr std::array<DescricaoCarro, 9> kCarros = {{
      .posRodaFrenteInit = 0.0f,
      .posRodaTrasInit = 0.05f,
      .roncoInicial = 0,
+     .tomMotor = 1.0f,
      .entreEixos = 2.7f,
      .bitola = 1.5f,
      .suspensao = 0.2f,
@@ -143,6 +147,7 @@ constexpr std::array<DescricaoCarro, 9> kCarros = {{
      .posRodaFrenteInit = 0.2f,
      .posRodaTrasInit = 0.2f,
      .roncoInicial = 3,
+     .tomMotor = 1.12f,
      .entreEixos = 2.45f,
      .bitola = 1.45f,
      .suspensao = 0.18f,
@@ -165,6 +170,7 @@ constexpr std::array<DescricaoCarro, 9> kCarros = {{
      .posRodaFrenteInit = 0.1f,
      .posRodaTrasInit = 0.1f,
      .roncoInicial = 2,
+     .tomMotor = 0.9f,
      .entreEixos = 2.8f,
      .bitola = 1.6f,
      .suspensao = 0.28f,
@@ -187,6 +193,7 @@ constexpr std::array<DescricaoCarro, 9> kCarros = {{
      .posRodaFrenteInit = 0.05f,
      .posRodaTrasInit = 0.1f,
      .roncoInicial = 1,
+     .tomMotor = 0.95f,
      .entreEixos = 2.9f,
      .bitola = 1.55f,
      .suspensao = 0.2f,
@@ -209,6 +216,7 @@ constexpr std::array<DescricaoCarro, 9> kCarros = {{
      .posRodaFrenteInit = 0.0f,
      .posRodaTrasInit = 0.0f,
      .roncoInicial = 0,
+     .tomMotor = 0.88f,
      .entreEixos = 3.2f,
      .bitola = 1.65f,
      .suspensao = 0.22f,
@@ -231,6 +239,7 @@ constexpr std::array<DescricaoCarro, 9> kCarros = {{
      .posRodaFrenteInit = 0.15f,
      .posRodaTrasInit = 0.2f,
      .roncoInicial = 4,
+     .tomMotor = 1.08f,
      .entreEixos = 2.6f,
      .bitola = 1.5f,
      .suspensao = 0.15f,
@@ -253,6 +262,7 @@ constexpr std::array<DescricaoCarro, 9> kCarros = {{
      .posRodaFrenteInit = 0.05f,
      .posRodaTrasInit = 0.05f,
      .roncoInicial = 1,
+     .tomMotor = 1.0f,
      .entreEixos = 2.75f,
      .bitola = 1.5f,
      .suspensao = 0.2f,
@@ -275,6 +285,7 @@ constexpr std::array<DescricaoCarro, 9> kCarros = {{
      .posRodaFrenteInit = 0.12f,
      .posRodaTrasInit = 0.18f,
      .roncoInicial = 2,
+     .tomMotor = 0.82f,
      .entreEixos = 3.4f,
      .bitola = 1.7f,
      .suspensao = 0.3f,
@@ -773,8 +784,10 @@ class MontadorCarro {
     ronco.roncoSelecionado = d_.roncoInicial;
     for (int r = 0; r < d_.qtdRoncos; ++r) {
       GameObject& variante = Filho(holder, Numerado("Ronco", r));
-      // Higher variants are the tuned engines: they rev further.
-      variante.AddComponent<game::Motavox_mobile>()->maxRPMLimit = 6500.0f + 500.0f * static_cast<float>(r);
+      // Higher variants are the tuned engines. Their ratio 1 is the controller's limiter, which the
+      // driving bridge hands them as their maximum.
+      VestirRonco(world_, *variante.AddComponent<game::Motavox_mobile>(), d_.tomMotor, r, d_.qtdRoncos,
+                  controle_->maxEngineRPM);
       variante.SetActive(r == d_.roncoInicial);
     }
   }

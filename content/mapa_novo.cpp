@@ -10,6 +10,7 @@
 #include "content/player.hpp"
 #include "content/servicos_cena.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/world.hpp"
@@ -153,8 +154,10 @@ void MontarHub(engine::World& world) {
   visao02.SetActive(false);  // the player starts in view 1
   p.VisaoCam02 = &visao02;
 
-  // The hub puts it on the character.
-  p.audioListner = &Novo(world, "AudioListener");
+  // The hub puts it on the character; the engine sounds take it as their listener.
+  GameObject& ouvinte = Novo(world, "AudioListener");
+  ouvinte.AddComponent<engine::AudioListener>();
+  p.audioListner = &ouvinte;
   p.eventCF = &Novo(world, "EventCF");
 
   MontarHudJogo(world, *hub);

@@ -123,7 +123,7 @@ TEST_F(CommandRunnerTest, StatePrintsEveryKeyInOrder) {
   EXPECT_EQ(keys, (std::vector<std::string>{"scene", "frame", "time", "car", "skin", "in_car", "speed", "fuel",
                                             "engine", "player", "car_pos", "camera", "banner", "panels",
                                             "menu_category", "menu_car", "menu_skin", "loading", "loading_text",
-                                            "gear", "rpm", "heading", "player_heading", "doors", "trunk", "hood",
+                                            "gear", "rpm", "rpm_audio", "heading", "player_heading", "doors", "trunk", "hood",
                                             "windows", "neon", "led", "dancing", "character_skin", "clothes",
                                             "menu_car_name", "menu_locked"}));
   EXPECT_NE(out.str().find("panels=Hud\n"), std::string::npos);

@@ -15,6 +15,8 @@
 #include "content/mapa_novo.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "game/audio/motavox_mobile.hpp"
+#include "game/car/carro.hpp"
 #include "game/play/game_controller.hpp"
 #include "platform/vehicle/car_camera.hpp"
 
@@ -124,6 +126,25 @@ TEST_F(GameStateDriveTest, JsonHoldsEveryKeyInOrderWithTheTextsValues) {
   EXPECT_EQ(state["gear"], "N");
   EXPECT_TRUE(state["menu_car_name"].is_null());
   EXPECT_EQ(state["dancing"], false);
+}
+
+// rpm_audio reads the synthesiser of the selected roar variant, not the controller nor another
+// variant; a stored choice that names no variant reads none.
+TEST_F(GameStateDriveTest, RpmAudioIsWhatTheSelectedRoarHears) {
+  game::Carro* carro = game::Carro::Instance();
+  ASSERT_NE(carro, nullptr);
+  const std::vector<engine::Transform*>& variantes = carro->ronco.roncos->transform().Children();
+  ASSERT_GE(variantes.size(), 2u);
+  const int escolhido = carro->ronco.roncoSelecionado;
+  for (std::size_t i = 0; i < variantes.size(); ++i)
+    variantes[i]->gameObject().GetComponent<game::Motavox_mobile>()->engineCurrentRPM =
+        static_cast<int>(i) == escolhido ? 4321.0f : 1234.0f;
+  EXPECT_EQ(Run("state rpm_audio\n"), "rpm_audio=4321.000\n");
+  for (const int fora : {-1, static_cast<int>(variantes.size())}) {
+    carro->ronco.roncoSelecionado = fora;
+    EXPECT_EQ(Run("state rpm_audio\n"), "rpm_audio=none\n") << fora;
+  }
+  carro->ronco.roncoSelecionado = escolhido;
 }
 
 TEST_F(GameStateDriveTest, KeysAskedForComeAloneInTheOrderAsked) {

@@ -1,0 +1,85 @@
+#include "content/roncos.hpp"
+
+#include <string>
+
+#include "content/assets.hpp"
+#include "engine/animation/animation_curve.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/world.hpp"
+#include "game/audio/motavox_mobile.hpp"
+
+namespace content {
+namespace {
+
+using engine::AnimationCurve;
+
+// Where the limiter comes in and where it is at full strength, as shares of the maximum.
+constexpr float kInicioLimitador = 0.94f;
+constexpr float kLimitadorCheio = 0.99f;
+// The reversing whine, over the road speed / 55: louder and higher as the car backs faster.
+constexpr float kVolumeReParado = 0.35f;
+constexpr float kVolumeReAndando = 0.7f;
+
+}  // namespace
+
+const LoopsRonco& Loops() {
+  static const LoopsRonco loops = {
+      .idle = {"MotorMarchaLenta", 900.0f},
+      .baixa = {"MotorBaixaCarga", 2200.0f},
+      .media = {"MotorMediaCarga", 3800.0f},
+      .alta = {"MotorAltaCarga", 5600.0f},
+      .limitador = {"MotorLimitador", 7000.0f},
+      .re = {"MotorRe", 0.0f},
+  };
+  return loops;
+}
+
+void VestirRonco(engine::World& world, game::Motavox_mobile& motor, float tomMotor, int variante, int qtdVariantes,
+                 float maxRpm) {
+  const LoopsRonco& l = Loops();
+  auto clip = [&world](const LoopMotor& loop) {
+    return FindOrCreateAsset<engine::AudioClip>(world, std::string(loop.clip));
+  };
+  motor.idleClip = clip(l.idle);
+  motor.lowOnClip = clip(l.baixa);
+  motor.medOnClip = clip(l.media);
+  motor.highOnClip = clip(l.alta);
+  motor.maxRPMClip = clip(l.limitador);
+  motor.reversingClip = clip(l.re);
+  motor.maxRPMLimit = maxRpm;
+
+  // 0 for the mildest variant, 1 for the most tuned.
+  const float preparo = qtdVariantes > 1 ? static_cast<float>(variante) / static_cast<float>(qtdVariantes - 1) : 0.0f;
+  auto r = [maxRpm](float rpm) { return rpm / maxRpm; };
+  // A tuned engine brings its high take in earlier and sounds a little higher throughout.
+  const float centroAlta = l.alta.rpmNominal - 600.0f * preparo;
+  const float tom = tomMotor * (1.0f + 0.06f * preparo);
+
+  // Each take is loudest at its own engine speed and hands over to its neighbours along smooth
+  // cross-fades, so that the note never dips between two takes.
+  const float idle = l.idle.rpmNominal, baixa = l.baixa.rpmNominal, media = l.media.rpmNominal;
+  motor.idleVolCurve = AnimationCurve::Smooth({{r(idle), 0.55f}, {r(baixa), 0.0f}});
+  motor.lowVolCurve = AnimationCurve::Smooth({{r(idle), 0.0f}, {r(baixa), 0.75f}, {r(media), 0.0f}});
+  motor.medVolCurve = AnimationCurve::Smooth({{r(baixa), 0.0f}, {r(media), 0.85f}, {r(centroAlta), 0.0f}});
+  motor.highVolCurve = AnimationCurve::Smooth({{r(media), 0.0f}, {r(centroAlta), 0.9f + 0.1f * preparo}});
+  // The mildest limiter stays under the level at which the high take gives way to it; the most
+  // tuned one reaches it.
+  motor.maxRPMVolCurve = AnimationCurve::Smooth(
+      {{kInicioLimitador, 0.0f}, {kLimitadorCheio, 0.9f + 0.1f * preparo}});
+
+  // A loop plays at pitch 1 at its own engine speed and in proportion around it; outside the range
+  // it can be heard in the pitch holds, so a silent take never plays at pitch 0.
+  auto pitch = [&](const LoopMotor& loop, float deRpm, float ateRpm) {
+    return AnimationCurve::Linear(
+        {{r(deRpm), tom * deRpm / loop.rpmNominal}, {r(ateRpm), tom * ateRpm / loop.rpmNominal}});
+  };
+  motor.idlePitchCurve = pitch(l.idle, 600.0f, baixa);
+  motor.lowPitchCurve = pitch(l.baixa, idle, media);
+  motor.medPitchCurve = pitch(l.media, baixa, centroAlta);
+  motor.highPitchCurve = pitch(l.alta, media, maxRpm * 1.05f);
+
+  motor.reversingVolCurve = AnimationCurve::Smooth({{0.0f, kVolumeReParado}, {0.4f, kVolumeReAndando}});
+  motor.reversingPitchCurve = AnimationCurve::Linear({{0.0f, 0.8f * tom}, {1.0f, 1.6f * tom}});
+}
+
+}  // namespace content

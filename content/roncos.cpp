@@ -58,7 +58,8 @@ void VestirRonco(engine::World& world, game::Motavox_mobile& motor, float tomMot
   // Each take is loudest at its own engine speed and hands over to its neighbours along smooth
   // cross-fades, so that the note never dips between two takes.
   const float idle = l.idle.rpmNominal, baixa = l.baixa.rpmNominal, media = l.media.rpmNominal;
-  motor.idleVolCurve = AnimationCurve::Smooth({{r(idle), 0.55f}, {r(baixa), 0.0f}});
+  // An engine that is off reads 0 rpm: silent, and fading in as it starts.
+  motor.idleVolCurve = AnimationCurve::Smooth({{0.0f, 0.0f}, {r(0.8f * idle), 0.55f}, {r(idle), 0.55f}, {r(baixa), 0.0f}});
   motor.lowVolCurve = AnimationCurve::Smooth({{r(idle), 0.0f}, {r(baixa), 0.75f}, {r(media), 0.0f}});
   motor.medVolCurve = AnimationCurve::Smooth({{r(baixa), 0.0f}, {r(media), 0.85f}, {r(centroAlta), 0.0f}});
   motor.highVolCurve = AnimationCurve::Smooth({{r(media), 0.0f}, {r(centroAlta), 0.9f + 0.1f * preparo}});

@@ -43,7 +43,7 @@ struct Camada {
 };
 
 // engineCurrentRPM / maxRPMLimit, or 0 where that is no number (a maximum of 0 or below, NaN
-// speeds): an engine without a scale is heard at idle instead of sending NaN to the mixer.
+// speeds): an engine without a scale is heard as one at rest instead of sending NaN to the mixer.
 float RazaoRpm(float rpm, float maxRpm);
 
 // Adds the layer's source to the owner, set up and playing, with its volume and pitch read at

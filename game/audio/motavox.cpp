@@ -144,7 +144,7 @@ void Motavox::Update() {
   }
   if (!(maxRPMLimit > 0.0f) && !warnedNoMaxRPM) {
     engine::Log::Warning("Motavox em '" + gameObject().name + "': maxRPMLimit " + std::to_string(maxRPMLimit) +
-                         " sem escala; o motor soa em marcha lenta");
+                         " sem escala; o motor soa como parado");
     warnedNoMaxRPM = true;
   }
   const float plainRatio = camadas::RazaoRpm(engineCurrentRPM, maxRPMLimit);

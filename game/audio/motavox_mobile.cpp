@@ -53,7 +53,7 @@ void Motavox_mobile::Update() {
   }
   if (!(maxRPMLimit > 0.0f) && !warnedNoMaxRPM) {
     engine::Log::Warning("Motavox_mobile em '" + gameObject().name + "': maxRPMLimit " +
-                         std::to_string(maxRPMLimit) + " sem escala; o motor soa em marcha lenta");
+                         std::to_string(maxRPMLimit) + " sem escala; o motor soa como parado");
     warnedNoMaxRPM = true;
   }
   rpmRatio = camadas::RazaoRpm(engineCurrentRPM, maxRPMLimit);

@@ -17,6 +17,8 @@ inline constexpr float kVolumeLimitadorCheio = 0.95f;
 inline constexpr float kDivisorAltoNoLimitador = 3.3f;
 // The reversing layer is read at the car's speed over this while it plays.
 inline constexpr float kVelocidadeRe = 55.0f;
+// Seconds after an enable (but the first) before the start steps run again.
+inline constexpr double kEsperaInicio = 0.15;
 
 // The synthesiser's settings that every one of its sources is made with, for one frame.
 struct Ajustes {
@@ -32,6 +34,14 @@ struct Ajustes {
   float optimisationLevel;
   bool destroyAudioSources;
 };
+
+// The settings of either synthesiser: their fields have the same names.
+template <class Sintetizador>
+Ajustes AjustesDe(Sintetizador& m) {
+  return {m.gameObject(),  m.audioMixer,   m.spatialBlend,    m.dopplerLevel,
+          m.audioRolloffMode, m.minDistance, m.maxDistance,     m.masterVolume,
+          m.pitchMultiplier, m.optimisationLevel, m.destroyAudioSources};
+}
 
 // One layer: its take, its curves over the rpm ratio and the source it has while audible.
 struct Camada {

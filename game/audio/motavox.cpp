@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr double kEsperaInicio = 0.15;  // s after an enable before the start steps run again
 // A shake frequency is drawn from these (the upper end excluded).
 constexpr int kFrequenciaMinima = 10;
 constexpr int kFrequenciaLimite = 100;
@@ -27,11 +26,6 @@ constexpr float kSorteioMinimo = 0.1f;
 // Out of line so that the class's vtable lives in this file.
 Motavox::~Motavox() = default;
 
-camadas::Ajustes Motavox::Ajustes() {
-  return {gameObject(), audioMixer,    spatialBlend,    dopplerLevel,      audioRolloffMode,   minDistance,
-          maxDistance,  masterVolume, pitchMultiplier, optimisationLevel, destroyAudioSources};
-}
-
 void Motavox::ShakeValues() {
   appliedShakeVolumeChange = shakeVolumeChange;
   // The shaken pedal swings between 1 - shakeVolumeChange and the ceiling.
@@ -41,7 +35,7 @@ void Motavox::ShakeValues() {
 
 void Motavox::StartSteps() {
   spatialBlend = 1.0f;
-  startWait = kEsperaInicio;
+  startWait = camadas::kEsperaInicio;
   if (!objAudioListner) objAudioListner = camadas::OuvinteDoJogo();
   rpmRatio = camadas::RazaoRpm(engineCurrentRPM, maxRPMLimit);
   if (const engine::GameObject* ouvinte = objAudioListner.Get()) {
@@ -94,6 +88,16 @@ void Motavox::ShakeStep(float plainRatio) {
   shakeProgress += kPassoMinimoTremida + sorteio.Value() * (kPassoMaximoTremida - kPassoMinimoTremida);
 }
 
+void Motavox::PressedFrame(bool inBurst, float plainRatio) {
+  if (inBurst) {
+    ShakeStep(plainRatio);
+    rpmRatio = shakenRpmRatio;
+  } else {
+    MovePedal(1.0f);
+    rpmRatio = plainRatio;
+  }
+}
+
 void Motavox::PedalAndRatio(float plainRatio) {
   if (shakeVolumeChange != appliedShakeVolumeChange) ShakeValues();
   switch (engineShakeSetting) {
@@ -106,12 +110,8 @@ void Motavox::PedalAndRatio(float plainRatio) {
         MovePedal(0.0f);
         shakeProgress = 0.0f;
         rpmRatio = plainRatio;
-      } else if (shakeProgress < 1.0f) {
-        ShakeStep(plainRatio);
-        rpmRatio = shakenRpmRatio;
       } else {
-        MovePedal(1.0f);
-        rpmRatio = plainRatio;
+        PressedFrame(shakeProgress < 1.0f, plainRatio);
       }
       return;
     case EngineShakeMode::Random:
@@ -124,13 +124,7 @@ void Motavox::PedalAndRatio(float plainRatio) {
       }
       // One roll a press: it gets one burst or none.
       if (pressRoll == 0.0f) pressRoll = kSorteioMinimo + engine::Random::Current().Value() * (1.0f - kSorteioMinimo);
-      if (pressRoll < randomChance && shakeProgress < 1.0f) {
-        ShakeStep(plainRatio);
-        rpmRatio = shakenRpmRatio;
-      } else {
-        MovePedal(1.0f);
-        rpmRatio = plainRatio;
-      }
+      PressedFrame(pressRoll < randomChance && shakeProgress < 1.0f, plainRatio);
       return;
   }
   rpmRatio = plainRatio;  // a stored mode of no known value shakes nothing
@@ -153,7 +147,7 @@ void Motavox::Update() {
   else
     PedalAndRatio(plainRatio);
 
-  const camadas::Ajustes a = Ajustes();
+  const camadas::Ajustes a = camadas::AjustesDe(*this);
   const float g = gasPedalValue;
   camadas::Camada idle{idleClip, idleVolCurve, idlePitchCurve, idleSource};
   camadas::Camada lowOn{lowOnClip, lowVolCurve, lowPitchCurve, lowOnSource, g};

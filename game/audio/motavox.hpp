@@ -117,13 +117,14 @@ class Motavox final : public engine::Component {
   bool sourcesReleased = false;
   bool warnedNoMaxRPM = false;
 
-  camadas::Ajustes Ajustes();
   void StartSteps();
   void ShakeValues();
   // The pedal and the rpm ratio of this frame, with the shake when a burst is on.
   void PedalAndRatio(float plainRatio);
   void MovePedal(float toward);
   void ShakeStep(float plainRatio);
+  // A frame with the pedal held: a step of the burst, or the pedal easing toward pressed.
+  void PressedFrame(bool inBurst, float plainRatio);
   // Every take's source (the limiter's only while in use, the reversing one only while the
   // reverse gear is), then the reverb zone.
   void DestroyAllSources();

@@ -5,23 +5,13 @@
 #include "engine/log/log.hpp"
 
 namespace game {
-namespace {
-
-constexpr double kEsperaInicio = 0.15;  // s after an enable before the start steps run again
-
-}  // namespace
 
 // Out of line so that the class's vtable lives in this file.
 Motavox_mobile::~Motavox_mobile() = default;
 
-camadas::Ajustes Motavox_mobile::Ajustes() {
-  return {gameObject(), audioMixer,    spatialBlend,    dopplerLevel,      audioRolloffMode,   minDistance,
-          maxDistance,  masterVolume, pitchMultiplier, optimisationLevel, destroyAudioSources};
-}
-
 void Motavox_mobile::StartSteps() {
   spatialBlend = 1.0f;
-  startWait = kEsperaInicio;
+  startWait = camadas::kEsperaInicio;
   if (!objAudioListner) objAudioListner = camadas::OuvinteDoJogo();
   rpmRatio = camadas::RazaoRpm(engineCurrentRPM, maxRPMLimit);
   // A listener beyond range leaves the flag as it was.
@@ -57,7 +47,7 @@ void Motavox_mobile::Update() {
     warnedNoMaxRPM = true;
   }
   rpmRatio = camadas::RazaoRpm(engineCurrentRPM, maxRPMLimit);
-  const camadas::Ajustes a = Ajustes();
+  const camadas::Ajustes a = camadas::AjustesDe(*this);
 
   camadas::Camada idle{idleClip, idleVolCurve, idlePitchCurve, idleSource};
   camadas::Camada low{lowOnClip, lowVolCurve, lowPitchCurve, lowOnSource};

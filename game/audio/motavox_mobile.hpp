@@ -84,7 +84,6 @@ class Motavox_mobile final : public engine::Component {
   bool sourcesReleased = false;
   bool warnedNoMaxRPM = false;
 
-  camadas::Ajustes Ajustes();
   void StartSteps();
   // Every take's source; the limiter's only while it is in use, the reversing one only while
   // the reverse gear is.

@@ -310,6 +310,49 @@ TEST(CamadasMotorTest, ListenerIsTestedInThePhysicsStepInTheLightVariant) {
   ConferePassoFisico(b, b.Movel());
 }
 
+struct NoLimiar {
+  const char* nome;
+  float masterVolume;  // over a limiter curve flat at 0.5: 0.02 puts it exactly on the 0.01 threshold
+  // (before it the synthesiser runs at master 1, or at 0)
+  bool comecaComFonte;
+  bool limitador;
+};
+
+// A take is made only above the threshold and removed only below it; the limiter, at or below it,
+// is removed.
+template <class M>
+void ConfereLimiar(Banco& b, M& m, const NoLimiar& c) {
+  SCOPED_TRACE(c.nome);
+  ASSERT_EQ(0.5f * 0.02f, m.optimisationLevel);
+  m.maxRPMVolCurve = engine::AnimationCurve::Linear({{0.9f, 0.5f}});
+  m.engineCurrentRPM = 7000.0f;
+  m.masterVolume = c.comecaComFonte ? 1.0f : 0.0f;
+  b.Quadros(3);
+  ASSERT_EQ(b.Fonte("limiter") != nullptr, c.comecaComFonte);
+  m.masterVolume = c.masterVolume;
+  b.Quadros(3);
+  EXPECT_EQ(b.Fonte("limiter") != nullptr, c.limitador);
+}
+
+TEST(CamadasMotorTest, TheThresholdItselfCountsAsSilent) {
+  const std::vector<NoLimiar> casos = {
+      {"NotMadeOnTheThreshold", 0.02f, false, false},
+      {"MadeJustAbove", 0.0201f, false, true},
+      {"RemovedOnTheThreshold", 0.02f, true, false},
+      {"KeptJustAbove", 0.0201f, true, true},
+  };
+  for (const NoLimiar& c : casos) {
+    {
+      Banco b;
+      Motavox& m = b.Completo();
+      m.gasPedalValueSetting = Motavox::GasPedalMode::NotSimulated;
+      ConfereLimiar(b, m, c);
+    }
+    Banco b;
+    ConfereLimiar(b, b.Movel(), c);
+  }
+}
+
 struct NivelLimitador {
   float volume;       // of the limiter, flat over the top of the range
   float volumeAlto;   // of the high on-load take at full throttle

@@ -28,6 +28,9 @@
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "game/audio/componente_som.hpp"
+#include "game/audio/mobile_rpm_from_vexo_v3.hpp"
+#include "game/audio/mobile_set_rpm_to_slider.hpp"
 #include "game/audio/motavox_mobile.hpp"
 #include "game/car/carro.hpp"
 #include "game/car/carros_skin_itens.hpp"
@@ -566,6 +569,8 @@ class MontadorCarro {
     controle_->wheelTypeChoise = d_.tracao;
     controle_->fuelTankCapacity = kCapacidadeTanque;
     controle_->fuelTank = kTanqueInicial;
+    // The garage stops the engine; the player drives out with a press of the gas.
+    controle_->autoStartEngine = true;
     // The wheels and every collider below the root join this body.
     controle_->EnsureBody();
     carro_ = raiz.AddComponent<game::Carro>();
@@ -696,7 +701,7 @@ class MontadorCarro {
     GameObject& farois = Filho(raiz, "Farois");
     for (const auto& [nome, x] : {std::pair{"FarolL", -1.0f}, std::pair{"FarolR", 1.0f}}) {
       GameObject& farol = Filho(farois, nome, {x * Lado() * 0.7f, 0.7f, Frente() + 0.8f});
-      controle_->headLights.push_back(Luz(farol, Color::White(), 2.0f, true));
+      controle_->headLights.push_back(Luz(farol, Color::White(), 2.0f, false));  // off until the low beams
     }
     controle_->headlightsColor = Color::White();
 
@@ -761,9 +766,15 @@ class MontadorCarro {
     sons.gradientRGBledSom = engine::Gradient::FromKeys(
         {{d_.coresLed[0], 0.0f}, {d_.coresLed[1], 0.5f}, {d_.coresLed[2], 1.0f}});
 
-    Filho(holder, "SemSom");  // model 0: no sound system
+    Filho(holder, "SemSom").AddComponent<game::ComponenteSom>()->semSom = true;  // model 0: no sound system
     for (int k = 1; k <= d_.qtdSons; ++k) {
       GameObject& modelo = Filho(holder, Numerado("Som", k));
+      // Every box can be repainted; the speakers it carries differ from model to model.
+      auto* componente = modelo.AddComponent<game::ComponenteSom>();
+      componente->corCaixa = true;
+      componente->corCorneta = k % 2 == 1;
+      componente->corTwister = k % 3 == 0;
+      componente->TexturaFundoAltoFalante = k % 2 == 0;
       GameObject& caixa = Filho(modelo, "Caixa");
       RenderizarMalha(caixa, Numerado("CaixaSom", k),
                       {m_.corCaixa, m_.acabamentoCaixa, m_.corCorneta, m_.corTwister, m_.altoFalante});
@@ -788,6 +799,9 @@ class MontadorCarro {
       // driving bridge hands them as their maximum.
       VestirRonco(world_, *variante.AddComponent<game::Motavox_mobile>(), d_.tomMotor, r, d_.qtdRoncos,
                   controle_->maxEngineRPM);
+      // Driving feeds the synthesiser; the garage's roar test swaps in the simulated engine.
+      variante.AddComponent<game::Mobile_RPMFromVexo_V3>();
+      variante.AddComponent<game::MobileSetRPMToSlider>()->SetEnabled(false);
       variante.SetActive(r == d_.roncoInicial);
     }
   }

@@ -1,12 +1,200 @@
 #include "game/frontend/oficina.hpp"
 
 #include "engine/core/world.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/toggle.hpp"
+#include "game/ads/admob_ads.hpp"
+#include "game/audio/audio_source_get_spectrum_data_example.hpp"
+#include "game/audio/componente_som.hpp"
+#include "game/audio/mobile_rpm_from_vexo_v3.hpp"
+#include "game/audio/mobile_set_rpm_to_slider.hpp"
 #include "game/car/carro.hpp"
+#include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
+#include "platform/vehicle/car_camera.hpp"
+#include "platform/vehicle/car_controller.hpp"
+#include "platform/vehicle/customization.hpp"
 
 namespace game {
 
+namespace {
+
+// The garage's fixed view of the car: the camera's field of view and its look down, in degrees.
+constexpr float kFovOficina = 25.0f;
+constexpr float kInclinacaoOficina = 14.0f;
+
+platform::CarController* ControleDe(Carro* carro) { return carro ? carro->carro.vexoCarScript.Get() : nullptr; }
+
+void Mostrar(const engine::Ref<engine::GameObject>& go, bool mostrar) {
+  if (engine::GameObject* g = go.Get()) g->SetActive(mostrar);
+}
+
+// Every float of the table below: the car's operation first, then the store under the current
+// car and skin.
+void AplicarEGravar(float valor, void (Carro::*aplicar)(float), int SaveController::Peca::*peca) {
+  Carro* carro = Carro::Instance();
+  SaveController* save = SaveController::Instance();
+  if (!carro || !save) return;
+  (carro->*aplicar)(valor);
+  save->SetPecaFloat(carro->carro.idCarro, save->pecaCarro.*peca, valor);
+}
+
+void AjustarEGravar(float valor, void (*ajustar)(platform::CarController*, float), int SaveController::Peca::*peca) {
+  Carro* carro = Carro::Instance();
+  SaveController* save = SaveController::Instance();
+  if (!carro || !save) return;
+  ajustar(ControleDe(carro), valor);
+  save->SetPecaFloat(carro->carro.idCarro, save->pecaCarro.*peca, valor);
+}
+
+}  // namespace
+
 Oficina* Oficina::Instance() { return engine::CachedObjectOfType<Oficina>(); }
+
+void Oficina::Start() {
+  saveController = SaveController::Instance();
+  Carro* carro = Carro::Instance();
+  if (engine::Slider* mala = slideAbrirPortaMala.Get(); mala && carro) mala->SetValue(carro->carro.portaMalaFloat);
+}
+
+// ---- entering and leaving -------------------------------------------------------------------
+
+void Oficina::EntrarOficina() {
+  Carro* carro = Carro::Instance();
+  GameController* hub = GameController::Instance();
+  platform::CarController* controle = ControleDe(carro);
+  if (controle) {
+    controle->KillEngine();
+    controle->lowBeamHeadLightsOn = true;
+  }
+  if (AdmobAds* ads = AdmobAds::Instance()) ads->HideBanner();
+  if (hub) {
+    if (const engine::Slider* fov = hub->fovCameraPause.Get()) fovAnterior = fov->Value();
+    if (platform::CarCamera* camera = hub->vexoCam.Get()) {
+      camera->thirdPersonMinimumFov = kFovOficina;
+      camera->thirdPersonPitch = kInclinacaoOficina;
+    }
+  }
+  if (auto* camera = engine::FindObjectOfType<platform::CarCamera>())
+    camera->ChangeCamera(platform::CarCamera::CameraMode::ThirdPerson);
+  dentro = true;
+  if (!carro) return;
+  carro->MostrarCabeca();
+  carro->AtivarAnimatorRodas();
+  if (carro->extraCarro.temLona) {
+    if (engine::Animator* lona = carro->extraCarro.lonaAnimator.Get()) lona->SetBool("abrirLona", false);
+    carro->carro._abrirLona = false;
+    Mostrar(carro->extraCarro.boxColiderLona, false);
+  }
+}
+
+void Oficina::SairOficina() {
+  if (!dentro) return;
+  dentro = false;
+  Carro* carro = Carro::Instance();
+  GameController* hub = GameController::Instance();
+  if (roncoEmTeste) {
+    // The driving feeds come back before the engine does, so it is never heard through the test.
+    TestarRoncoMoto(false);
+    if (engine::Toggle* toggle = toggleTestarRonco.Get()) toggle->SetIsOnWithoutNotify(false);
+  }
+  if (platform::CarController* controle = ControleDe(carro)) controle->StartEngine();
+  if (AdmobAds* ads = AdmobAds::Instance()) ads->ShowBanner();
+  if (platform::CarCamera* camera = hub ? hub->vexoCam.Get() : nullptr) {
+    camera->thirdPersonMinimumFov = fovAnterior;
+    // Not the pitch of before: the garage's stays.
+    camera->thirdPersonPitch = kInclinacaoOficina;
+  }
+  if (!carro) return;
+  if (engine::Slider* mala = hub ? hub->slideAbrirPortaMala.Get() : nullptr) mala->SetValue(carro->carro.portaMalaFloat);
+  const SaveController* save = SaveController::Instance();
+  AudioSourceGetSpectrumDataExample* altoFalante = AudioSourceGetSpectrumDataExample::Instance();
+  if (save && save->GetAltoFalanteRealista() && carro->sonsCarro.somSelecionado != 0 && altoFalante)
+    altoFalante->altoFalanteRealista = true;
+  carro->DesativarAnimatorRodas();
+}
+
+// ---- doors, trunk and the sliders -----------------------------------------------------------
+
+void Oficina::AbrirFecharTodasPortas(bool abrir) {
+  if (Carro* carro = Carro::Instance()) carro->AbrirFecharPortasOficina(abrir);
+}
+
+void Oficina::AbrirPortaMala() {
+  Carro* carro = Carro::Instance();
+  const engine::Slider* mala = slideAbrirPortaMala.Get();
+  if (carro && mala) carro->AbrirPortaMala(mala->Value());
+}
+
+void Oficina::TalaRodaCarro(const engine::Slider& slider) {
+  AplicarEGravar(slider.Value(), &Carro::TalaRoda, &SaveController::Peca::talaRoda);
+}
+
+void Oficina::PosicaoRodaCarroFrente(const engine::Slider& slider) {
+  AplicarEGravar(slider.Value(), &Carro::PosicaoRodaCarroFrente, &SaveController::Peca::offSetRoda_Dianteira);
+}
+
+void Oficina::PosicaoRodaCarroTras(const engine::Slider& slider) {
+  AplicarEGravar(slider.Value(), &Carro::PosicaoRodaCarroTras, &SaveController::Peca::offSetRoda_Traseira);
+}
+
+void Oficina::TamanhoAroCarro(const engine::Slider& slider) {
+  AplicarEGravar(slider.Value(), &Carro::TamanhoAro, &SaveController::Peca::tamanhoAro);
+}
+
+void Oficina::SetFrontSuspension(const engine::Slider& slider) {
+  AjustarEGravar(slider.Value(), platform::Customization::SetFrontSuspensionsDistances,
+                 &SaveController::Peca::suspensaoFrente);
+}
+
+void Oficina::SetRearSuspension(const engine::Slider& slider) {
+  AjustarEGravar(slider.Value(), platform::Customization::SetRearSuspensionsDistances,
+                 &SaveController::Peca::suspensaoTras);
+}
+
+void Oficina::SetFrontCambers(const engine::Slider& slider) {
+  AjustarEGravar(slider.Value(), platform::Customization::SetFrontCambers, &SaveController::Peca::cambagemFrente);
+}
+
+void Oficina::SetRearCambers(const engine::Slider& slider) {
+  AjustarEGravar(slider.Value(), platform::Customization::SetRearCambers, &SaveController::Peca::cambagemTras);
+}
+
+void Oficina::MudarMetalicCorCarro(const engine::Slider& slider) {
+  Carro* carro = Carro::Instance();
+  SaveController* save = SaveController::Instance();
+  if (!carro || !save) return;
+  carro->carro.corCarro_Metallic = slider.Value();
+  carro->MudarCorCarro();
+  save->SetMetalic(carro->carro.idCarro, save->coresPeca.carro, slider.Value());
+}
+
+void Oficina::MudarSmoothnesCorCarro(const engine::Slider& slider) {
+  Carro* carro = Carro::Instance();
+  SaveController* save = SaveController::Instance();
+  if (!carro || !save) return;
+  carro->carro.corCarro_Glossiness = slider.Value();
+  carro->MudarCorCarro();
+  save->SetSmoothnes(carro->carro.idCarro, save->coresPeca.carro, slider.Value());
+}
+
+void Oficina::MudarMetalicRoda(const engine::Slider& slider) {
+  Carro* carro = Carro::Instance();
+  SaveController* save = SaveController::Instance();
+  if (!carro || !save) return;
+  carro->rodas.corRoda_Metallic = slider.Value();
+  carro->MudarCorRoda();
+  save->SetMetalic(carro->carro.idCarro, save->coresPeca.roda, slider.Value());
+}
+
+void Oficina::MudarSmoothnes(const engine::Slider& slider) {
+  Carro* carro = Carro::Instance();
+  SaveController* save = SaveController::Instance();
+  if (!carro || !save) return;
+  carro->rodas.corRoda_Glossiness = slider.Value();
+  carro->MudarCorRoda();
+  save->SetSmoothnes(carro->carro.idCarro, save->coresPeca.roda, slider.Value());
+}
 
 // ---- the carousel's operations --------------------------------------------------------------
 // Each acts on the car that is current at the call; the car's own operation stores the choice
@@ -70,6 +258,75 @@ void Oficina::InstalarNeon(bool instalado) {
   save->SetPecaBoll(carro->carro.idCarro, save->pecaCarro.neon, instalado);
   carro->neonCarro.neonCarroInstalado = instalado;
   carro->NeonCarro(instalado);
+}
+
+
+// ---- what the panel shows --------------------------------------------------------------------
+
+void Oficina::VerificarLedeEoNeon() {
+  Carro* carro = Carro::Instance();
+  const SaveController* save = SaveController::Instance();
+  if (!carro || !save) return;
+  // The stored kits decide, not the car's fields.
+  const int id = carro->carro.idCarro;
+  Mostrar(bntLedSom, save->GetPecaBool(id, save->pecaCarro.ledSom));
+  Mostrar(bntNeonCarro, save->GetPecaBool(id, save->pecaCarro.neon));
+}
+
+void Oficina::EsconderBotoesTextura() {
+  Mostrar(bntCorAltoFalante, false);
+  Mostrar(bntCorCaixa, false);
+  Mostrar(bntCorTwister, false);
+  Mostrar(bntCorCorneta, false);
+}
+
+void Oficina::AtivarModificadoresSom() {
+  EsconderBotoesTextura();
+  Carro* carro = Carro::Instance();
+  const engine::GameObject* sons = carro ? carro->sonsCarro.sons.Get() : nullptr;
+  if (!sons) return;
+  const int filhos = sons->transform().ChildCount();
+  for (int i = 0; i <= carro->sonsCarro.qtdSons && i < filhos; ++i) {
+    const engine::GameObject& modelo = sons->transform().GetChild(i)->gameObject();
+    if (!modelo.ActiveInHierarchy()) continue;
+    ComponenteSom* componente = modelo.GetComponent<ComponenteSom>();
+    componenteSomAtual = componente;
+    // A model without its descriptor offers no texture.
+    if (!componente) continue;
+    // In this order: a later flag wins over an earlier one.
+    if (componente->semSom) EsconderBotoesTextura();
+    if (componente->corCaixa) Mostrar(bntCorCaixa, true);
+    if (componente->corCorneta) {
+      Mostrar(bntCorAltoFalante, false);
+      Mostrar(bntCorCorneta, true);
+    }
+    if (componente->corTwister) Mostrar(bntCorTwister, true);
+    if (componente->TexturaFundoAltoFalante) Mostrar(bntCorAltoFalante, true);
+  }
+}
+
+// ---- the roar test ---------------------------------------------------------------------------
+
+void Oficina::TrocarAlimentacaoRonco(bool teste) {
+  Carro* carro = Carro::Instance();
+  const engine::GameObject* roncos = carro ? carro->ronco.roncos.Get() : nullptr;
+  if (!roncos) return;
+  const int filhos = roncos->transform().ChildCount();
+  for (int i = 0; i <= carro->ronco.qtdRoncos && i < filhos; ++i) {
+    engine::GameObject& variante = roncos->transform().GetChild(i)->gameObject();
+    // One feed at a time: the driving one goes before the test one comes, and back the same way.
+    if (auto* dirigindo = variante.GetComponent<Mobile_RPMFromVexo_V3>()) dirigindo->SetEnabled(!teste);
+    if (auto* simulado = variante.GetComponent<MobileSetRPMToSlider>()) simulado->SetEnabled(teste);
+  }
+}
+
+void Oficina::TestarRoncoMoto(bool ligado) {
+  roncoEmTeste = ligado;
+  TrocarAlimentacaoRonco(ligado);
+  platform::CarController* controle = ControleDe(Carro::Instance());
+  if (!controle) return;
+  if (ligado) controle->StartEngine();
+  else controle->KillEngine();
 }
 
 }  // namespace game

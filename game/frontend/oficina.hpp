@@ -11,6 +11,7 @@
 namespace engine {
 class GameObject;
 class Slider;
+class Toggle;
 }  // namespace engine
 
 namespace game {
@@ -25,9 +26,14 @@ class Oficina final : public engine::Component {
 
   void Start() override;
 
-  // The garage zone's events.
+  // The garage zone's events. Leaving without having entered changes nothing (the camera would
+  // otherwise take a field of view never read); leaving during the roar test ends the test first.
   void EntrarOficina();
   void SairOficina();
+  // Between EntrarOficina and SairOficina.
+  bool Dentro() const { return dentro; }
+  // Between TestarRoncoMoto(true) and the end of the test.
+  bool RoncoEmTeste() const { return roncoEmTeste; }
 
   // Bound to the panel's buttons, toggles and sliders; a slider operation reads the slider given.
   void AbrirFecharTodasPortas(bool abrir);
@@ -66,11 +72,19 @@ class Oficina final : public engine::Component {
   engine::Ref<engine::GameObject> bntCorCorneta;
   engine::Ref<engine::GameObject> bntCorTwister;
   engine::Ref<engine::GameObject> bntCorAltoFalante;
+  engine::Ref<engine::Toggle> toggleTestarRonco;  // the roar test's switch; reset when leaving ends the test
 
  private:
   SaveController* saveController = nullptr;
   float fovAnterior = 0.0f;  // the camera-distance slider's value at the last entry
   engine::Ref<ComponenteSom> componenteSomAtual;
+  bool dentro = false;
+  bool roncoEmTeste = false;
+
+  // The four texture buttons, hidden in the order the sound-system check hides them.
+  void EsconderBotoesTextura();
+  // Each roar variant's driving feed on or off, its test feed the other way.
+  void TrocarAlimentacaoRonco(bool teste);
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/atualizar_slides_carro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_controller_carro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entrar_sair_carro.cpp

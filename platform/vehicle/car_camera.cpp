@@ -1,5 +1,7 @@
 #include "platform/vehicle/car_camera.hpp"
 
+#include "engine/render/camera.hpp"
+
 namespace platform {
 
 bool CarCamera::isTopCamera = false;
@@ -21,7 +23,9 @@ void CarCamera::LateUpdate() {
     case CameraMode::ThirdPerson: {
       const engine::Vector3 posicao = centro + giro * engine::Vector3(0, height, -distance);
       const engine::Vector3 foco = centro + giro * engine::Vector3(0, lookAtHeight, 0);
-      eu.SetPositionAndRotation(posicao, engine::Quaternion::LookRotation(foco - posicao, giro * engine::Vector3::Up()));
+      const engine::Quaternion olhar = engine::Quaternion::LookRotation(foco - posicao, giro * engine::Vector3::Up());
+      eu.SetPositionAndRotation(posicao, olhar * engine::Quaternion::Euler(thirdPersonPitch, 0, 0));
+      if (engine::Camera* camera = gameObject().GetComponent<engine::Camera>()) camera->fieldOfView = thirdPersonMinimumFov;
       break;
     }
     case CameraMode::FirstPerson:

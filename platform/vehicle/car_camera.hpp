@@ -34,6 +34,10 @@ class CarCamera final : public engine::Component {
   float lookAtHeight = 1.0f;
   engine::Vector3 driverEyes{-0.37f, 1.15f, 0.1f};
   float topHeight = 25.0f;
+  // The third-person view: the field of view of the camera on this object (degrees, vertical), and
+  // how far it looks down past the point over the car (degrees; 0 looks straight at it).
+  float thirdPersonMinimumFov = 60.0f;
+  float thirdPersonPitch = 0.0f;
 
   // The car to follow; null clears it.
   void SetTarget(engine::GameObject* target);

@@ -112,6 +112,8 @@ bool CarController::HoldAtRest(engine::Rigidbody& body, const Contact& contact) 
 }
 
 void CarController::FixedUpdate() {
+  for (const engine::Ref<engine::Light>& light : headLights)
+    if (engine::Light* l = light.Get(); l && l->Enabled() != lowBeamHeadLightsOn) l->SetEnabled(lowBeamHeadLightsOn);
   engine::Rigidbody* body = gameObject().GetComponent<engine::Rigidbody>();
   if (!body) return;
   const engine::Vector3 v = body->Velocity();
@@ -128,6 +130,11 @@ void CarController::FixedUpdate() {
     steer = engine::Mathf::Clamp(engine::Input::GetAxis("Horizontal") + touch.Horizontal(), -1.0f, 1.0f);
     Pedal(vertical, still, throttle, brake);
   } else {
+    // Either way on the stick: backing out is how a car leaves where it was parked. The engine
+    // drives from the next step.
+    if (canControl && autoStartEngine &&
+        engine::Input::GetAxis("Vertical") + TouchDriveInput::Current().Vertical() != 0.0f)
+      StartEngine();
     opposing_ = false;
     stillOpposed_ = 0;
     // Left alone, the car stands on its parking brake.

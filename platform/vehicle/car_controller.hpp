@@ -43,6 +43,11 @@ class CarController : public engine::Component {
 
   std::vector<engine::Ref<engine::Light>> headLights;
   engine::Color headlightsColor = engine::Color::White();
+  // The low beams: the head lights shine exactly while it is set (followed at every fixed step).
+  bool lowBeamHeadLightsOn = false;
+  // A stopped engine starts again at a press of the gas (with fuel in the tank and a driver at
+  // the wheel), so a car whose engine was switched off can still be driven away.
+  bool autoStartEngine = false;
 
   // What the package reports of the car's motion and tank.
   float speed = 0.0f;             // km/h, never negative (reversing reads its speed too); 0 held at rest

@@ -16,4 +16,16 @@ void WheelCollider::FixedUpdate() {
 
 void WheelCollider::OnDisable() { wheel.Detach(); }
 
+void WheelCollider::GetWorldPose(engine::Vector3& position, engine::Quaternion& rotation) const {
+  wheel.GetWorldPose(position, rotation);
+  const engine::Rigidbody* body = gameObject().GetComponentInParent<engine::Rigidbody>();
+  if (!body) return;
+  const engine::Transform& carro = body->transform();
+  // Which side of the car the wheel is on decides which way "inwards" leans.
+  const bool esquerda = carro.InverseTransformPoint(transform().Position()).x < 0;
+  const engine::Vector3 frente =
+      carro.Rotation() * (engine::Quaternion::AngleAxis(wheel.steerAngle, engine::Vector3::Up()) * engine::Vector3::Forward());
+  rotation = engine::Quaternion::AngleAxis(esquerda ? camber : -camber, frente) * rotation;
+}
+
 }  // namespace platform

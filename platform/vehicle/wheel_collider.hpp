@@ -20,6 +20,11 @@ class WheelCollider final : public engine::Component {
 
   void FixedUpdate() override;
   void OnDisable() override;
+
+  // The wheel's pose after the last step, as the rim is drawn: the engine wheel's centre, steer
+  // and spin, leaned by the camber about the wheel's forward axis (top inwards when negative, on
+  // either side of the car).
+  void GetWorldPose(engine::Vector3& position, engine::Quaternion& rotation) const;
 };
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "game/character/personagem_controller.hpp"
 #include "game/ads/admob_ads.hpp"
 #include "game/frontend/loading_bar_script.hpp"
+#include "game/frontend/oficina.hpp"
 #include "game/frontend/menu_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_controller.hpp"
@@ -120,6 +121,20 @@ const game::Motavox_mobile* RoncoOuvido(const game::Carro* carro) {
   return variantes[static_cast<std::size_t>(escolhido)]->gameObject().GetComponent<game::Motavox_mobile>();
 }
 
+// The current car's stored look, read through the store as the game reads it (current car and
+// skin, with the car's defaults where nothing is stored); none without a car or a store.
+template <class Read>
+Value Look(const Scope& s, Read read) {
+  const game::SaveController* save = game::SaveController::Instance();
+  if (!s.carro || !save) return None();
+  return read(*save, s.carro->carro.idCarro);
+}
+
+Value Colour(const engine::Color& c) {
+  return {Number(c.r) + "," + Number(c.g) + "," + Number(c.b) + "," + Number(c.a),
+          Json::array({Rounded(c.r), Rounded(c.g), Rounded(c.b), Rounded(c.a)})};
+}
+
 // Reverse, neutral with the engine off, else the forward gear from 1.
 Value Gear(const platform::CarController& c) {
   if (c.direction < 0) return Word("R");
@@ -214,6 +229,22 @@ const std::vector<Key>& Keys() {
       {"clothes", [](const Scope& s) { return s.personagem ? Whole(s.personagem->personagem.numRoupaEscolhida) : None(); }},
       {"menu_car_name", [](const Scope& s) { return s.mostrado ? Word(s.mostrado->gameObject().name) : None(); }},
       {"menu_locked", [](const Scope& s) { return MenuLocked(s); }},
+      // In the garage: between the zone's entering and leaving.
+      {"garage", [](const Scope&) {
+         const game::Oficina* oficina = game::Oficina::Instance();
+         return Word(oficina && oficina->Dentro() ? "in" : "out");
+       }},
+      {"look_rim", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Whole(v.GetPeca(c, v.pecaCarro.roda)); }); }},
+      {"look_wheel_size", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Whole(v.GetPeca(c, v.pecaCarro.tamanhoRoda)); }); }},
+      {"look_sound", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Whole(v.GetPeca(c, v.pecaCarro.somPortaMala)); }); }},
+      {"look_panel", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Whole(v.GetPeca(c, v.pecaCarro.forroPorta)); }); }},
+      {"look_roar", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Whole(v.GetPeca(c, v.pecaCarro.ronco)); }); }},
+      {"look_paint", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Colour(v.GetCor(c, v.coresPeca.carro)); }); }},
+      {"look_paint_gloss", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Num(v.GetSmoothnes(c, v.coresPeca.carro)); }); }},
+      {"look_paint_metal", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Num(v.GetMetalic(c, v.coresPeca.carro)); }); }},
+      {"look_glass_tint", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Num(v.GetAlfaVidro(c)); }); }},
+      {"look_neon", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Flag(v.GetPecaBool(c, v.pecaCarro.neon)); }); }},
+      {"look_led", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Flag(v.GetPecaBool(c, v.pecaCarro.ledSom)); }); }},
   };
   return keys;
 }

@@ -7,6 +7,7 @@
 #include "content/cars.hpp"
 #include "content/hud_jogo.hpp"
 #include "content/objetos_cena.hpp"
+#include "content/oficina.hpp"
 #include "content/player.hpp"
 #include "content/servicos_cena.hpp"
 #include "engine/animation/animator.hpp"
@@ -117,7 +118,7 @@ void MontarSpawner(engine::World& world) {
 }
 
 // The hub with the cameras and the walking player's scene objects; the screens are hud_jogo's.
-void MontarHub(engine::World& world) {
+game::GameController& MontarHub(engine::World& world) {
   auto* hub = Novo(world, "GameController").AddComponent<game::GameController>();
   game::GameController::PlayerComponentes& p = hub->playerComponentes;
 
@@ -161,6 +162,7 @@ void MontarHub(engine::World& world) {
   p.eventCF = &Novo(world, "EventCF");
 
   MontarHudJogo(world, *hub);
+  return *hub;
 }
 
 }  // namespace
@@ -175,7 +177,8 @@ void BuildMapaNovo(engine::Scene& scene) {
   Novo(world, "IniciarAdmob").AddComponent<game::IniciarAdmob>();
 
   // The hub is built first; the start order, not the build order, lets the spawner start before it.
-  MontarHub(world);
+  game::GameController& hub = MontarHub(world);
+  MontarOficina(world, hub);
   MontarSpawner(world);
   MontarMapa(world);
 }

@@ -11,5 +11,6 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/servicos_cena.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud_jogo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mapa_novo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/oficina.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
 )

@@ -206,6 +206,8 @@ void Oficina::MudarSom(int modelo) {
   carro->EfeitoMudar("som");
   carro->MudarSomPortaMala(modelo);
   InstalarLedSom(carro->sonsCarro.ledSomCarroInstalado);
+  // The texture buttons follow the model now fitted.
+  AtivarModificadoresSom();
 }
 
 void Oficina::MudarRoda(int roda) {

@@ -130,11 +130,14 @@ void CarController::FixedUpdate() {
     steer = engine::Mathf::Clamp(engine::Input::GetAxis("Horizontal") + touch.Horizontal(), -1.0f, 1.0f);
     Pedal(vertical, still, throttle, brake);
   } else {
-    // Either way on the stick: backing out is how a car leaves where it was parked. The engine
-    // drives from the next step.
-    if (canControl && autoStartEngine &&
-        engine::Input::GetAxis("Vertical") + TouchDriveInput::Current().Vertical() != 0.0f)
-      StartEngine();
+    if (canControl) {
+      // The brakes need no engine: the pedal against the gear brakes; along it, it starts the
+      // engine where the car allows that, which drives from the next step.
+      const float along = engine::Mathf::Clamp(engine::Input::GetAxis("Vertical") + TouchDriveInput::Current().Vertical(),
+                                               -1.0f, 1.0f) * static_cast<float>(direction);
+      if (along < 0) brake = -along;
+      else if (along > 0 && autoStartEngine) StartEngine();
+    }
     opposing_ = false;
     stillOpposed_ = 0;
     // Left alone, the car stands on its parking brake.

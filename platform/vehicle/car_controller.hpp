@@ -45,8 +45,9 @@ class CarController : public engine::Component {
   engine::Color headlightsColor = engine::Color::White();
   // The low beams: the head lights shine exactly while it is set (followed at every fixed step).
   bool lowBeamHeadLightsOn = false;
-  // A stopped engine starts again at a press of the gas (with fuel in the tank and a driver at
-  // the wheel), so a car whose engine was switched off can still be driven away.
+  // A stopped engine starts again at a press of the gas in the gear's direction (with fuel in the
+  // tank and a driver at the wheel), so a car whose engine was switched off can still be driven
+  // away. With the engine stopped the pedal against the gear brakes, as it always does.
   bool autoStartEngine = false;
 
   // What the package reports of the car's motion and tank.

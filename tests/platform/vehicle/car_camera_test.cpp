@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
 
 namespace platform {
 namespace {
@@ -71,6 +72,28 @@ TEST_F(CarCameraTest, FollowsTheCarAsItMovesAndStaysPutWithoutOne) {
   car->transform().SetPosition({60, 0, 5});
   world.Step(0.02f);
   ExpectNear(camera->transform().Position(), {30 - 6, 2.5f, 5});
+}
+
+TEST_F(CarCameraTest, TheThirdPersonViewTakesItsFieldOfViewAndLooksDownByItsPitch) {
+  auto* lente = camera->gameObject().AddComponent<engine::Camera>();
+  camera->ChangeCamera(CarCamera::CameraMode::ThirdPerson);
+  camera->LateUpdate();
+  const Vector3 semInclinacao = camera->transform().Forward();
+  const Vector3 posicao = camera->transform().Position();
+  camera->thirdPersonMinimumFov = 25;
+  camera->thirdPersonPitch = 14;
+  camera->LateUpdate();
+  EXPECT_FLOAT_EQ(lente->fieldOfView, 25);
+  // The same place, looking 14 degrees further down.
+  ExpectNear(camera->transform().Position(), posicao);
+  EXPECT_NEAR(Vector3::Angle(semInclinacao, camera->transform().Forward()), 14, 0.05f);
+  EXPECT_LT(camera->transform().Forward().y, semInclinacao.y);
+  // The other views keep their own.
+  lente->fieldOfView = 60;
+  camera->ChangeCamera(CarCamera::CameraMode::FirstPerson);
+  camera->LateUpdate();
+  EXPECT_FLOAT_EQ(lente->fieldOfView, 60);
+  ExpectNear(camera->transform().Forward(), car->transform().Forward());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/light.hpp"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -388,6 +390,52 @@ std::vector<std::uint64_t> PoseHashes() {
     out.push_back(h);
   }
   return out;
+}
+
+// The garage stops the engine; the player drives out again.
+TEST_F(CarDrivingTest, AStoppedEngineStartsAtTheGasAndBrakesWithoutIt) {
+  car->autoStartEngine = true;
+  Run(1, 1);
+  const float speed = car->speed;
+  ASSERT_GT(speed, 10);
+  car->KillEngine();
+  // The pedal against the gear brakes, and starts nothing.
+  Run(0.5f, -1);
+  EXPECT_FALSE(car->engineRunning);
+  EXPECT_LT(car->speed, speed - 5);
+  Run(3, -1);
+  EXPECT_LT(car->speed, 0.5f);
+  EXPECT_EQ(car->direction, 1) << "no reverse with the engine off";
+  // Along the gear it starts the engine, which drives from the next step.
+  Run(1, 1);
+  EXPECT_TRUE(car->engineRunning);
+  EXPECT_GT(car->speed, 5);
+}
+
+TEST_F(CarDrivingTest, WithoutAutoStartTheEngineStaysOffButTheBrakeStillWorks) {
+  Run(1, 1);
+  car->KillEngine();
+  Run(2, 1);
+  EXPECT_FALSE(car->engineRunning);
+  const float coasting = car->speed;
+  Run(2, -1);
+  EXPECT_LT(car->speed, 0.5f);
+  EXPECT_GT(coasting, 1);
+}
+
+TEST_F(CarDrivingTest, TheHeadLightsShineExactlyWhileTheLowBeamsAreOn) {
+  std::vector<engine::Light*> lights;
+  for (int i = 0; i < 2; ++i) {
+    lights.push_back(world.CreateGameObject("Farol", &car->transform())->AddComponent<engine::Light>());
+    car->headLights.emplace_back(lights.back());
+  }
+  car->headLights.emplace_back(nullptr);  // a light that is gone is skipped
+  for (bool on : {false, true, false}) {
+    SCOPED_TRACE(on);
+    car->lowBeamHeadLightsOn = on;
+    Run(kStep, 0);
+    for (engine::Light* l : lights) EXPECT_EQ(l->Enabled(), on);
+  }
 }
 
 TEST(CarDrivingDeterminismTest, TheSameInputGivesTheSamePoseAtEveryStep) {

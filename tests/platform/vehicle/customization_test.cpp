@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -95,6 +96,37 @@ TEST_F(CustomizationTest, HeadlightsColourReachesTheControllerAndEveryLight) {
   EXPECT_EQ(lights[0]->color, blue);
   EXPECT_EQ(lights[2]->color, blue);
   Customization::SetHeadlightsColor(nullptr, blue);
+}
+
+// The pose a rim is drawn at leans with the camber: negative leans the tops in, on both sides.
+TEST(CamberPoseTest, TheWheelLeansItsTopInwardsOnEitherSide) {
+  engine::World world;
+  engine::GameObject* go = world.CreateGameObject("Carro");
+  go->transform().SetRotation(engine::Quaternion::Euler(0, 90, 0));  // turned: the lean follows the car
+  auto* car = go->AddComponent<CarController>();
+  car->EnsureBody();
+  WheelCollider* wheels[2];
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject* w = world.CreateGameObject("Roda", &go->transform());
+    w->transform().localPosition = {i == 0 ? -0.8f : 0.8f, -0.2f, 1.3f};
+    wheels[i] = w->AddComponent<WheelCollider>();
+  }
+  car->frontLeftWheelCollider = wheels[0];
+  car->frontRightWheelCollider = wheels[1];
+  world.Step(0.02f);
+  for (float camber : {0.0f, -5.0f, 4.0f}) {
+    SCOPED_TRACE(camber);
+    Customization::SetFrontCambers(car, camber);
+    for (int i = 0; i < 2; ++i) {
+      engine::Vector3 p;
+      engine::Quaternion r;
+      wheels[i]->GetWorldPose(p, r);
+      // The wheel's top, in the car's frame: towards the middle is +x on the left, -x on the right.
+      const engine::Vector3 topo = go->transform().InverseTransformDirection(r * engine::Vector3::Up());
+      const float paraDentro = i == 0 ? topo.x : -topo.x;
+      EXPECT_NEAR(paraDentro, std::sin(-camber * engine::Mathf::Deg2Rad), 1e-3f);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,236 @@
+#include "content/oficina.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/content.hpp"
+#include "content/mapa_novo.hpp"
+#include "engine/core/world.hpp"
+#include "engine/log/log.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/toggle.hpp"
+#include "engine/ui/ui_events.hpp"
+#include "engine/ui/widget_registry.hpp"
+#include "game/ads/admob_ads.hpp"
+#include "game/audio/mobile_rpm_from_vexo_v3.hpp"
+#include "game/car/carro.hpp"
+#include "game/frontend/oficina.hpp"
+#include "game/frontend/oficina_entrar.hpp"
+#include "game/save/save_controller.hpp"
+#include "platform/vehicle/car_camera.hpp"
+#include "platform/vehicle/car_controller.hpp"
+#include "tests/content/controles_cena.hpp"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using game::Carro;
+
+// The map opened on a store written first, its banner on show, and the car put down where a
+// test wants it (the car drives there in the program; here it is placed, as a respawn would).
+class OficinaMapaTest : public ::testing::Test {
+ public:
+  OficinaMapaTest() { RegisterAll(world); }
+  ~OficinaMapaTest() override {
+    platform::CarCamera::onViewChanged = nullptr;
+    platform::CarCamera::isTopCamera = false;
+  }
+
+  void Abrir(const std::function<void(game::SaveController&)>& gravar = {}) {
+    if (gravar) {
+      GameObject* go = world.CreateGameObject("SaveTemporario");
+      gravar(*go->AddComponent<game::SaveController>());
+      world.DestroyImmediate(go);
+    }
+    ASSERT_TRUE(world.LoadScene(kMapaNovo));
+    world.RunFor(1.0);  // the banner fills; the car settles
+    carro = Carro::Instance();
+    ASSERT_NE(carro, nullptr);
+    ads = world.FindObjectOfType<game::AdmobAds>();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_EQ(ads->Banner(), game::AdmobAds::BannerState::Shown);
+    const game::OficinaEntrar* gatilho = world.FindObjectOfType<game::OficinaEntrar>();
+    ASSERT_NE(gatilho, nullptr);
+    zona = &gatilho->gameObject();
+    EXPECT_EQ(zona->name, kZonaOficina);
+    painel = gatilho->painelOficina.Get();
+    ASSERT_NE(painel, nullptr);
+    EXPECT_EQ(painel->name, kPainelOficina);
+  }
+
+  void Por(const engine::Vector3& onde) {
+    carro->transform().SetPositionAndRotation(onde + engine::Vector3(0, 0.3f, 0), carro->transform().Rotation());
+    world.RunFor(0.5);
+  }
+  void Entrar() { Por(zona->transform().Position()); }
+  void Sair() { Por(zona->transform().Position() + engine::Vector3(0, 0, 30)); }
+
+  GameObject* Painel() const { return painel; }
+  game::Oficina& Oficina() const { return *game::Oficina::Instance(); }
+  platform::CarController& Controle() const { return *carro->carro.vexoCarScript; }
+
+  engine::LogCapture log;
+  engine::World world;
+  Carro* carro = nullptr;
+  game::AdmobAds* ads = nullptr;
+  GameObject* zona = nullptr;
+  GameObject* painel = nullptr;
+};
+
+TEST_F(OficinaMapaTest, TheZoneStandsAwayFromTheSpawnAndThePanelIsHiddenOutside) {
+  Abrir();
+  EXPECT_GT(engine::Vector3::Distance(zona->transform().Position(), carro->transform().Position()), 30);
+  ASSERT_NE(Painel(), nullptr);
+  EXPECT_FALSE(Painel()->ActiveInHierarchy());
+  EXPECT_FALSE(Oficina().Dentro());
+  // Its two holders wait, empty, for the carousels and the colour pickers.
+  for (const char* nome : {"Carrosseis", "Seletores"}) {
+    engine::Transform* holder = Painel()->transform().Find(nome);
+    ASSERT_NE(holder, nullptr) << nome;
+    EXPECT_EQ(holder->ChildCount(), 0);
+  }
+}
+
+TEST_F(OficinaMapaTest, DrivingInOpensThePanelOnTheStoredValuesAndDrivingOutClosesIt) {
+  Abrir([](game::SaveController& s) {
+    s.SetPecaFloat(0, s.pecaCarro.suspensaoFrente, 0.42f);
+    s.SetPecaFloat(0, s.pecaCarro.cambagemTras, -3);
+    s.SetPecaFloat(0, s.pecaCarro.talaRoda, 0.7f);
+  });
+  Controle().StartEngine();
+  Entrar();
+  ASSERT_TRUE(Painel()->ActiveInHierarchy());
+  EXPECT_TRUE(Oficina().Dentro());
+  EXPECT_EQ(ads->Banner(), game::AdmobAds::BannerState::Hidden);
+  EXPECT_FALSE(Controle().engineRunning);
+  EXPECT_TRUE(Controle().lowBeamHeadLightsOn);
+  auto valor = [](const char* nome) {
+    const engine::Widget* w = engine::WidgetRegistry::FindByName(nome);
+    const auto* s = dynamic_cast<const engine::Slider*>(w);
+    return s ? s->Value() : -99.0f;
+  };
+  EXPECT_FLOAT_EQ(valor("SlideSuspensaoFrente"), 0.42f);
+  EXPECT_FLOAT_EQ(valor("SlideSuspensaoTras"), 0.3f);
+  EXPECT_FLOAT_EQ(valor("SlideCambagemTras"), -3);
+  EXPECT_FLOAT_EQ(valor("SlideTalaRoda"), 0.7f);
+  EXPECT_FLOAT_EQ(valor("SlideRodaFrente"), carro->rodas.posRodaFrenteInit);
+  // The refresh put the values on the car as well.
+  EXPECT_FLOAT_EQ(Controle().frontLeftWheelCollider->suspensionDistance, 0.42f);
+
+  Sair();
+  EXPECT_FALSE(Painel()->ActiveInHierarchy());
+  EXPECT_FALSE(Oficina().Dentro());
+  EXPECT_EQ(ads->Banner(), game::AdmobAds::BannerState::Shown);
+  EXPECT_TRUE(Controle().engineRunning);
+}
+
+TEST_F(OficinaMapaTest, EveryControlOfThePanelIsReachableInsideAndStoresAtOnce) {
+  Abrir();
+  Entrar();
+  const game::SaveController& s = *game::SaveController::Instance();
+  struct Controle {
+    const char* rotulo;
+    float valor;
+    std::function<float()> guardado;
+  };
+  const std::vector<Controle> sliders = {
+      {"Oficina.TalaRodaCarro", 0.6f, [&] { return s.GetPecaFloat(0, s.pecaCarro.talaRoda); }},
+      {"Oficina.TamanhoAroCarro", 0.4f, [&] { return s.GetPecaFloat(0, s.pecaCarro.tamanhoAro); }},
+      {"Oficina.PosicaoRodaCarroFrente", 0.9f, [&] { return s.GetPecaFloat(0, s.pecaCarro.offSetRoda_Dianteira); }},
+      {"Oficina.PosicaoRodaCarroTras", 0.8f, [&] { return s.GetPecaFloat(0, s.pecaCarro.offSetRoda_Traseira); }},
+      {"Oficina.SetFrontSuspension", 0.2f, [&] { return s.GetPecaFloat(0, s.pecaCarro.suspensaoFrente); }},
+      {"Oficina.SetRearSuspension", 0.45f, [&] { return s.GetPecaFloat(0, s.pecaCarro.suspensaoTras); }},
+      {"Oficina.SetFrontCambers", -6, [&] { return s.GetPecaFloat(0, s.pecaCarro.cambagemFrente); }},
+      {"Oficina.SetRearCambers", 5, [&] { return s.GetPecaFloat(0, s.pecaCarro.cambagemTras); }},
+      {"Oficina.MudarMetalicCorCarro", 0.7f, [&] { return s.GetMetalic(0, s.coresPeca.carro); }},
+      {"Oficina.MudarSmoothnesCorCarro", 0.2f, [&] { return s.GetSmoothnes(0, s.coresPeca.carro); }},
+      {"Oficina.MudarMetalicRoda", 0.65f, [&] { return s.GetMetalic(0, s.coresPeca.roda); }},
+      {"Oficina.MudarSmoothnes", 0.15f, [&] { return s.GetSmoothnes(0, s.coresPeca.roda); }},
+      {"Oficina.AbrirPortaMala", 0.8f, [&] { return carro->carro.portaMalaFloat; }},
+  };
+  for (const Controle& c : sliders) {
+    SCOPED_TRACE(c.rotulo);
+    engine::Widget* w = test::Controle(c.rotulo);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(engine::UiEvents::Landing(w->gameObject()).reachesTarget);
+    ASSERT_TRUE(test::Deslizar(c.rotulo, "", c.valor));
+    EXPECT_FLOAT_EQ(c.guardado(), c.valor);
+  }
+  for (const char* rotulo :
+       {"Oficina.AbrirFecharTodasPortas", "Oficina.InstalarLedSom", "Oficina.InstalarNeon", "Oficina.TestarRoncoMoto"}) {
+    SCOPED_TRACE(rotulo);
+    ASSERT_TRUE(test::Tocar(rotulo));
+  }
+  EXPECT_TRUE(s.GetPecaBool(0, s.pecaCarro.ledSom));
+  EXPECT_TRUE(s.GetPecaBool(0, s.pecaCarro.neon));
+  EXPECT_TRUE(Oficina().RoncoEmTeste());
+  EXPECT_TRUE(carro->portas.portaFL == false) << "the doors' animation only";
+  EXPECT_TRUE(engine::UiEvents::Press(*GameObject::Find("bntTestarRonco")));
+}
+
+// A press the panel cannot take, or a move a player makes at an odd moment.
+struct Momento {
+  const char* nome;
+  std::function<void(OficinaMapaTest&)> fazer;
+  bool dentro;
+  bool motor;
+  bool banner;  // shown
+};
+
+TEST_F(OficinaMapaTest, PressesAndMovesAtTheWrongMoment) {
+  Abrir();
+  Controle().StartEngine();
+  // Outside, none of the panel's controls is on screen.
+  for (const char* rotulo : {"Oficina.TalaRodaCarro", "Oficina.InstalarNeon", "Oficina.TestarRoncoMoto",
+                             "Oficina.AbrirFecharTodasPortas", "Carro.MudarTexturaSomCarro"}) {
+    SCOPED_TRACE(rotulo);
+    EXPECT_FALSE(test::Tocar(rotulo));
+    EXPECT_EQ(test::Controle(rotulo), nullptr);
+  }
+  EXPECT_TRUE(Controle().engineRunning);
+
+  const std::vector<Momento> momentos = {
+      {"entrar e sair no mesmo instante",
+       [](OficinaMapaTest& t) {
+         t.carro->transform().SetPosition(t.zona->transform().Position() + engine::Vector3(0, 0.3f, 0));
+         t.world.Step(0.02f);
+         t.Sair();
+       },
+       false, true, true},
+      {"teste de ronco e sair dirigindo",
+       [](OficinaMapaTest& t) {
+         t.Entrar();
+         ASSERT_TRUE(test::Tocar("Oficina.TestarRoncoMoto"));
+         t.Sair();
+         auto* toggle = dynamic_cast<engine::Toggle*>(engine::WidgetRegistry::FindByName("ToggleTestarRonco"));
+         EXPECT_EQ(toggle, nullptr) << "hidden with its panel";
+       },
+       false, true, true},
+      {"desligar o teste ja dentro", [](OficinaMapaTest& t) {
+         t.Entrar();
+         ASSERT_TRUE(test::Tocar("Oficina.TestarRoncoMoto"));
+         ASSERT_TRUE(test::Tocar("Oficina.TestarRoncoMoto"));
+       },
+       true, false, false},
+  };
+  for (const Momento& m : momentos) {
+    SCOPED_TRACE(m.nome);
+    m.fazer(*this);
+    EXPECT_EQ(Oficina().Dentro(), m.dentro);
+    EXPECT_EQ(Controle().engineRunning, m.motor);
+    EXPECT_EQ(ads->Banner() == game::AdmobAds::BannerState::Shown, m.banner);
+    EXPECT_FALSE(Oficina().RoncoEmTeste());
+    // Every roar variant is back on its driving feed.
+    const GameObject& roncos = *carro->ronco.roncos;
+    for (int i = 0; i < roncos.transform().ChildCount(); ++i)
+      EXPECT_TRUE(roncos.transform().GetChild(i)->gameObject().GetComponent<game::Mobile_RPMFromVexo_V3>()->Enabled());
+    Sair();
+  }
+}
+
+}  // namespace
+}  // namespace content

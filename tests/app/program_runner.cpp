@@ -149,6 +149,15 @@ bool TerminalSession::WaitFor(std::string_view text, std::chrono::milliseconds l
   }
 }
 
+int TerminalSession::Kill(int signal) {
+  if (pid_ <= 0) return -1;
+  kill(pid_, signal);
+  int raw = 0;
+  waitpid(pid_, &raw, 0);
+  pid_ = -1;
+  return StatusOf(raw);
+}
+
 int TerminalSession::WaitForExit(std::chrono::milliseconds limit) {
   const Clock::time_point end = Clock::now() + limit;
   while (Clock::now() < end) {

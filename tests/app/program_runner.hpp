@@ -53,6 +53,8 @@ class TerminalSession {
   // Reads until the program ends; its status, or -1 when it did not end in time.
   int WaitForExit(std::chrono::milliseconds limit = std::chrono::seconds(10));
   const std::string& Output() const { return output_; }
+  // Ends the program with `signal` at once, as the system kills an app; its status.
+  int Kill(int signal);
 
  private:
   void ReadAvailable(std::chrono::milliseconds wait);

@@ -1,7 +1,6 @@
 // What a preferences write and read cost on the SQLite store, against a bare SQLite upsert with the
 // same table and journal settings (the floor the store's own work sits on).
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -49,36 +48,16 @@ void BM_SqliteSetFloat(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteSetFloat);
 
-// The store's table and settings by hand (WAL, synchronous=NORMAL, exclusive locking, 1 KiB pages),
-// the same upsert, prepared once: keep in step with sqlite_prefs_store.cpp.
 void BM_BareSqliteUpsert(benchmark::State& state) {
   BenchFolder folder;
-  sqlite3* db = nullptr;
-  sqlite3_stmt* upsert = nullptr;
-  const bool ready =
-      sqlite3_open(folder.File().c_str(), &db) == SQLITE_OK &&
-      sqlite3_exec(db,
-                   "PRAGMA locking_mode=EXCLUSIVE; PRAGMA page_size=1024; PRAGMA journal_mode=WAL; "
-                   "PRAGMA synchronous=NORMAL; "
-                   "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
-                   "value ANY NOT NULL CHECK(typeof(value) <> 'blob')) STRICT, WITHOUT ROWID",
-                   nullptr, nullptr, nullptr) == SQLITE_OK &&
-      sqlite3_prepare_v3(db,
-                         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
-                         "excluded.value",
-                         -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) == SQLITE_OK;
-  if (!ready) state.SkipWithError(sqlite3_errmsg(db));
+  bench::BareSqliteUpsert bare(folder.File());
+  if (!bare.Ready()) state.SkipWithError(bare.Error());
   double value = 0.0;
   for (auto _ : state) {
-    if (!ready) break;
+    if (!bare.Ready()) break;
     value += 0.25;
-    sqlite3_bind_text64(upsert, 1, kOneKey.data(), kOneKey.size(), SQLITE_STATIC, SQLITE_UTF8);
-    sqlite3_bind_double(upsert, 2, value);
-    if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-    sqlite3_reset(upsert);
+    if (!bare.Upsert(kOneKey, value)) state.SkipWithError(bare.Error());
   }
-  sqlite3_finalize(upsert);
-  sqlite3_close(db);
 }
 BENCHMARK(BM_BareSqliteUpsert);
 

@@ -17,6 +17,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/slider.hpp"
 #include "game/character/player_camera.hpp"
 #include "game/character/spring_arm.hpp"
 #include "game/ads/iniciar_admob.hpp"
@@ -162,6 +163,8 @@ game::GameController& MontarHub(engine::World& world) {
   p.eventCF = &Novo(world, "EventCF");
 
   MontarHudJogo(world, *hub);
+  // The car camera starts at the zoom its slider shows, the one the garage gives back on leaving.
+  if (const engine::Slider* zoom = hub->fovCameraPause.Get()) hub->vexoCam->thirdPersonMinimumFov = zoom->Value();
   return *hub;
 }
 

@@ -29,22 +29,35 @@ void Mostrar(const engine::Ref<engine::GameObject>& go, bool mostrar) {
   if (engine::GameObject* g = go.Get()) g->SetActive(mostrar);
 }
 
-// Every float of the table below: the car's operation first, then the store under the current
-// car and skin.
-void AplicarEGravar(float valor, void (Carro::*aplicar)(float), int SaveController::Peca::*peca) {
+// Every slider of the garage: the change on the car first, then the store under the current car
+// and skin.
+template <class Mudar, class Id>
+void MudarEGravar(float valor, Mudar mudar, void (SaveController::*gravar)(int, int, float), Id id) {
   Carro* carro = Carro::Instance();
   SaveController* save = SaveController::Instance();
   if (!carro || !save) return;
-  (carro->*aplicar)(valor);
-  save->SetPecaFloat(carro->carro.idCarro, save->pecaCarro.*peca, valor);
+  mudar(*carro, valor);
+  (save->*gravar)(carro->carro.idCarro, id(*save), valor);
 }
 
-void AjustarEGravar(float valor, void (*ajustar)(platform::CarController*, float), int SaveController::Peca::*peca) {
-  Carro* carro = Carro::Instance();
-  SaveController* save = SaveController::Instance();
-  if (!carro || !save) return;
-  ajustar(ControleDe(carro), valor);
-  save->SetPecaFloat(carro->carro.idCarro, save->pecaCarro.*peca, valor);
+// A wheel shape of the car, stored as a part.
+void Forma(float valor, void (Carro::*aplicar)(float), int SaveController::Peca::*peca) {
+  MudarEGravar(
+      valor, [aplicar](Carro& c, float v) { (c.*aplicar)(v); }, &SaveController::SetPecaFloat,
+      [peca](const SaveController& s) { return s.pecaCarro.*peca; });
+}
+
+// A tuning of the vehicle physics, stored as a part.
+void Ajuste(float valor, void (*ajustar)(platform::CarController*, float), int SaveController::Peca::*peca) {
+  MudarEGravar(
+      valor, [ajustar](Carro& c, float v) { ajustar(ControleDe(&c), v); }, &SaveController::SetPecaFloat,
+      [peca](const SaveController& s) { return s.pecaCarro.*peca; });
+}
+
+// The metal or gloss of the paint or the rims, stored with its colour slot.
+template <class Mudar>
+void Acabamento(float valor, Mudar mudar, void (SaveController::*gravar)(int, int, float), int SaveController::CoresPeca::*cor) {
+  MudarEGravar(valor, mudar, gravar, [cor](const SaveController& s) { return s.coresPeca.*cor; });
 }
 
 }  // namespace
@@ -127,73 +140,75 @@ void Oficina::AbrirPortaMala() {
 }
 
 void Oficina::TalaRodaCarro(const engine::Slider& slider) {
-  AplicarEGravar(slider.Value(), &Carro::TalaRoda, &SaveController::Peca::talaRoda);
+  Forma(slider.Value(), &Carro::TalaRoda, &SaveController::Peca::talaRoda);
 }
 
 void Oficina::PosicaoRodaCarroFrente(const engine::Slider& slider) {
-  AplicarEGravar(slider.Value(), &Carro::PosicaoRodaCarroFrente, &SaveController::Peca::offSetRoda_Dianteira);
+  Forma(slider.Value(), &Carro::PosicaoRodaCarroFrente, &SaveController::Peca::offSetRoda_Dianteira);
 }
 
 void Oficina::PosicaoRodaCarroTras(const engine::Slider& slider) {
-  AplicarEGravar(slider.Value(), &Carro::PosicaoRodaCarroTras, &SaveController::Peca::offSetRoda_Traseira);
+  Forma(slider.Value(), &Carro::PosicaoRodaCarroTras, &SaveController::Peca::offSetRoda_Traseira);
 }
 
 void Oficina::TamanhoAroCarro(const engine::Slider& slider) {
-  AplicarEGravar(slider.Value(), &Carro::TamanhoAro, &SaveController::Peca::tamanhoAro);
+  Forma(slider.Value(), &Carro::TamanhoAro, &SaveController::Peca::tamanhoAro);
 }
 
 void Oficina::SetFrontSuspension(const engine::Slider& slider) {
-  AjustarEGravar(slider.Value(), platform::Customization::SetFrontSuspensionsDistances,
-                 &SaveController::Peca::suspensaoFrente);
+  Ajuste(slider.Value(), platform::Customization::SetFrontSuspensionsDistances, &SaveController::Peca::suspensaoFrente);
 }
 
 void Oficina::SetRearSuspension(const engine::Slider& slider) {
-  AjustarEGravar(slider.Value(), platform::Customization::SetRearSuspensionsDistances,
-                 &SaveController::Peca::suspensaoTras);
+  Ajuste(slider.Value(), platform::Customization::SetRearSuspensionsDistances, &SaveController::Peca::suspensaoTras);
 }
 
 void Oficina::SetFrontCambers(const engine::Slider& slider) {
-  AjustarEGravar(slider.Value(), platform::Customization::SetFrontCambers, &SaveController::Peca::cambagemFrente);
+  Ajuste(slider.Value(), platform::Customization::SetFrontCambers, &SaveController::Peca::cambagemFrente);
 }
 
 void Oficina::SetRearCambers(const engine::Slider& slider) {
-  AjustarEGravar(slider.Value(), platform::Customization::SetRearCambers, &SaveController::Peca::cambagemTras);
+  Ajuste(slider.Value(), platform::Customization::SetRearCambers, &SaveController::Peca::cambagemTras);
 }
 
 void Oficina::MudarMetalicCorCarro(const engine::Slider& slider) {
-  Carro* carro = Carro::Instance();
-  SaveController* save = SaveController::Instance();
-  if (!carro || !save) return;
-  carro->carro.corCarro_Metallic = slider.Value();
-  carro->MudarCorCarro();
-  save->SetMetalic(carro->carro.idCarro, save->coresPeca.carro, slider.Value());
+  Acabamento(
+      slider.Value(),
+      [](Carro& c, float v) {
+        c.carro.corCarro_Metallic = v;
+        c.MudarCorCarro();
+      },
+      &SaveController::SetMetalic, &SaveController::CoresPeca::carro);
 }
 
 void Oficina::MudarSmoothnesCorCarro(const engine::Slider& slider) {
-  Carro* carro = Carro::Instance();
-  SaveController* save = SaveController::Instance();
-  if (!carro || !save) return;
-  carro->carro.corCarro_Glossiness = slider.Value();
-  carro->MudarCorCarro();
-  save->SetSmoothnes(carro->carro.idCarro, save->coresPeca.carro, slider.Value());
+  Acabamento(
+      slider.Value(),
+      [](Carro& c, float v) {
+        c.carro.corCarro_Glossiness = v;
+        c.MudarCorCarro();
+      },
+      &SaveController::SetSmoothnes, &SaveController::CoresPeca::carro);
 }
 
 void Oficina::MudarMetalicRoda(const engine::Slider& slider) {
-  Carro* carro = Carro::Instance();
-  SaveController* save = SaveController::Instance();
-  if (!carro || !save) return;
-  carro->rodas.corRoda_Metallic = slider.Value();
-  carro->MudarCorRoda();
-  save->SetMetalic(carro->carro.idCarro, save->coresPeca.roda, slider.Value());
+  Acabamento(
+      slider.Value(),
+      [](Carro& c, float v) {
+        c.rodas.corRoda_Metallic = v;
+        c.MudarCorRoda();
+      },
+      &SaveController::SetMetalic, &SaveController::CoresPeca::roda);
 }
 
 void Oficina::MudarSmoothnes(const engine::Slider& slider) {
-  Carro* carro = Carro::Instance();
-  SaveController* save = SaveController::Instance();
-  if (!carro || !save) return;
-  carro->rodas.corRoda_Glossiness = slider.Value();
-  carro->MudarCorRoda();
-  save->SetSmoothnes(carro->carro.idCarro, save->coresPeca.roda, slider.Value());
+  Acabamento(
+      slider.Value(),
+      [](Carro& c, float v) {
+        c.rodas.corRoda_Glossiness = v;
+        c.MudarCorRoda();
+      },
+      &SaveController::SetSmoothnes, &SaveController::CoresPeca::roda);
 }
 
 // ---- the carousel's operations --------------------------------------------------------------

@@ -17,7 +17,9 @@
 #include "engine/render/camera.hpp"
 #include "game/audio/motavox_mobile.hpp"
 #include "game/car/carro.hpp"
+#include "game/frontend/oficina.hpp"
 #include "game/play/game_controller.hpp"
+#include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_camera.hpp"
 
 namespace app {
@@ -185,6 +187,42 @@ TEST_F(GameStateDriveTest, ADriveShowsGearRpmSignedSpeedHeadingAndDoors) {
   EXPECT_EQ(state["hood"], true);
   EXPECT_EQ(state["trunk"], 1.0);
   EXPECT_EQ(Run("state doors hood trunk\n"), "doors=0,1,0,0\nhood=1\ntrunk=1.000\n");
+}
+
+// The look keys read the store for the current car in its current skin, with the car's defaults
+// where nothing is stored; `garage` follows the garage's entering and leaving.
+TEST(GameStateLookTest, TheLookIsTheStoredOneOfTheCurrentCarAndSkin) {
+  engine::World world;
+  content::RegisterAll(world);
+  ASSERT_TRUE(world.LoadScene(content::kMapaNovo));
+  world.RunFor(0.5);
+  game::Carro* carro = game::Carro::Instance();
+  game::SaveController* save = game::SaveController::Instance();
+  ASSERT_TRUE(carro && save);
+  const std::vector<std::string> chaves = {"garage", "look_rim", "look_roar", "look_paint_metal", "look_glass_tint",
+                                           "look_neon"};
+  auto ler = [&] {
+    std::string linha;
+    for (const auto& [k, v] : GameState(world, chaves)) linha += k + "=" + v + " ";
+    return linha;
+  };
+  const std::string padrao = "garage=out look_rim=" + std::to_string(carro->rodas.rodaPadrao) +
+                             " look_roar=" + std::to_string(carro->ronco.roncoInicial) +
+                             " look_paint_metal=0.300 look_glass_tint=0.500 look_neon=0 ";
+  EXPECT_EQ(ler(), padrao);
+  save->SetPeca(0, save->pecaCarro.roda, 3);
+  save->SetMetalic(0, save->coresPeca.carro, 0.75f);
+  save->SetPecaBoll(0, save->pecaCarro.neon, true);
+  EXPECT_EQ(ler(), "garage=out look_rim=3 look_roar=" + std::to_string(carro->ronco.roncoInicial) +
+                       " look_paint_metal=0.750 look_glass_tint=0.500 look_neon=1 ");
+  // Another skin has a look of its own.
+  carro->carroSkin.numSkin = 1;
+  EXPECT_EQ(ler(), padrao);
+  carro->carroSkin.numSkin = 0;
+  game::Oficina::Instance()->EntrarOficina();
+  EXPECT_EQ(ler().substr(0, 10), "garage=in ");
+  game::Oficina::Instance()->SairOficina();
+  EXPECT_EQ(ler().substr(0, 11), "garage=out ");
 }
 
 }  // namespace

@@ -26,6 +26,9 @@
 #include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
+#include "game/audio/componente_som.hpp"
+#include "game/audio/mobile_rpm_from_vexo_v3.hpp"
+#include "game/audio/mobile_set_rpm_to_slider.hpp"
 #include "game/audio/motavox_mobile.hpp"
 #include "game/car/carro.hpp"
 #include "game/car/carros_skin_itens.hpp"
@@ -251,9 +254,19 @@ TEST_F(CarsTest, EverySoundModelHasItsBoxLedStripAndLight) {
     ASSERT_GE(QtdFilhos(sons), 2) << Trace(carro->carro.idCarro);
     EXPECT_EQ(carro->sonsCarro.qtdSons, QtdFilhos(sons) - 1);
     EXPECT_EQ(Filho(sons, 0)->GetComponentInChildren<engine::Renderer>(true), nullptr);
+    const auto* semSom = Filho(sons, 0)->GetComponent<game::ComponenteSom>();
+    ASSERT_NE(semSom, nullptr);
+    EXPECT_TRUE(semSom->semSom);
+    EXPECT_FALSE(semSom->corCaixa || semSom->corCorneta || semSom->corTwister || semSom->TexturaFundoAltoFalante);
     for (int k = 1; k < QtdFilhos(sons); ++k) {
       SCOPED_TRACE(Trace(carro->carro.idCarro) + ", model " + std::to_string(k));
       GameObject* modelo = Filho(sons, k);
+      // Every model lets its box be repainted, and one of its speakers at least.
+      const auto* descritor = modelo->GetComponent<game::ComponenteSom>();
+      ASSERT_NE(descritor, nullptr);
+      EXPECT_FALSE(descritor->semSom);
+      EXPECT_TRUE(descritor->corCaixa);
+      EXPECT_TRUE(descritor->corCorneta || descritor->TexturaFundoAltoFalante);
       const std::vector<std::string> caixa = Materiais(Filho(modelo, 0)->GetComponent<engine::SkinnedMeshRenderer>());
       for (const char* nome : {"CorCaixa", "CorCorneta", "CorTwister", "AltoFalante"})
         EXPECT_TRUE(Contem(caixa, nome)) << nome;
@@ -309,8 +322,17 @@ TEST_F(CarsTest, EveryRoarVariantCarriesAnEngineSound) {
     EXPECT_EQ(carro->ronco.qtdRoncos, QtdFilhos(roncos) - 1);
     EXPECT_GE(carro->ronco.roncoInicial, 0);
     EXPECT_LE(carro->ronco.roncoInicial, carro->ronco.qtdRoncos);
-    for (int r = 0; r < QtdFilhos(roncos); ++r)
-      EXPECT_NE(Filho(roncos, r)->GetComponent<game::Motavox_mobile>(), nullptr) << "variant " << r;
+    for (int r = 0; r < QtdFilhos(roncos); ++r) {
+      SCOPED_TRACE("variant " + std::to_string(r));
+      const GameObject* variante = Filho(roncos, r);
+      EXPECT_NE(variante->GetComponent<game::Motavox_mobile>(), nullptr);
+      // Driving feeds the synthesiser; the garage's roar test takes over only while it runs.
+      const auto* dirigindo = variante->GetComponent<game::Mobile_RPMFromVexo_V3>();
+      const auto* teste = variante->GetComponent<game::MobileSetRPMToSlider>();
+      ASSERT_TRUE(dirigindo && teste);
+      EXPECT_TRUE(dirigindo->Enabled());
+      EXPECT_FALSE(teste->Enabled());
+    }
   }
 }
 

@@ -42,10 +42,8 @@ constexpr Vector3 kSpawnPersonagem{0, 0, -3};
 constexpr Vector3 kSpawnCarro{3.5f, 0, 0};
 constexpr float kGuinadaCarro = 90.0f;  // degrees about the vertical axis: across the road
 
-// The ground and what stands on it are Default; zones are Ignore Raycast, so neither the camera
-// boom nor the wheels ever stop on one.
+// The ground and what stands on it are Default; zones are on kLayerZonas.
 constexpr int kLayerCenario = 0;
-constexpr int kLayerZonas = 2;
 constexpr float kBracoCamera = 4.0f;  // metres from the character's head back to the camera
 constexpr float kLadoChao = 500.0f;  // metres; the ground's top is at y = 0
 // The walls along the ground's edges: neither the car nor the walker gets past them, so neither

@@ -11,6 +11,10 @@
 
 namespace content {
 
+// The layer of the map's trigger zones (Ignore Raycast): neither the camera boom nor the wheels
+// ever stop on one.
+inline constexpr int kLayerZonas = 2;
+
 // At `posicao` under `pai` (or at scene level), turned `guinada` degrees about the vertical axis.
 inline engine::GameObject& Novo(engine::World& world, std::string nome, engine::GameObject* pai = nullptr,
                                 engine::Vector3 posicao = {}, float guinada = 0.0f) {

@@ -28,7 +28,6 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Slider;
-using engine::Vector2;
 using engine::Vector3;
 using game::Oficina;
 
@@ -36,7 +35,6 @@ using game::Oficina;
 // a car coasting in with its engine stopped comes to rest inside.
 constexpr Vector3 kPosicaoOficina{20, 0, 40};
 constexpr Vector3 kTamanhoZona{16, 4, 10};
-constexpr int kLayerZonas = 2;  // Ignore Raycast, as the map's other zones
 constexpr int kOrdemOficina = 5;  // over the play HUD
 
 // The panel's controls in two columns at the top middle of the screen, clear of the in-car HUD at
@@ -78,8 +76,9 @@ class MontadorOficina {
 
     Sliders(painel);
     Botoes(painel);
-    c_.carrosseis = &Novo(world_, "Carrosseis", &painel);
-    c_.seletores = &Novo(world_, "Seletores", &painel);
+    // Over the whole panel and drawing nothing, so they take no press until something is built in them.
+    c_.carrosseis = &NovoPainel(world_, painel, "Carrosseis");
+    c_.seletores = &NovoPainel(world_, painel, "Seletores");
     Zona(painel);
     painel.SetActive(false);
     return c_;

@@ -14,7 +14,8 @@ inline constexpr std::string_view kMapaNovo = "MapaNovo";
 
 // The store, the music mixer's controller, the sound-system textures, the spawner with its two
 // spawn points, the hub with its cameras and screens (hud_jogo.hpp), the ad wrapper's starter,
-// and the map itself: ground, a house with its gate, and a few obstacles.
+// the garage with its zone and panel (oficina.hpp), and the map itself: ground, a house with its
+// gate, and a few obstacles.
 void BuildMapaNovo(engine::Scene& scene);
 
 }  // namespace content

@@ -31,8 +31,8 @@ using engine::Slider;
 using engine::Vector3;
 using game::Oficina;
 
-// Off the road, beside the second lamp post, on open ground: long enough along x that
-// a car coasting in with its engine stopped comes to rest inside.
+// Off the road, beside the second lamp post, on open ground, and roomy: a car braking as it drives
+// in comes to rest inside (the engine stops at the edge, the brakes hold without it).
 constexpr Vector3 kPosicaoOficina{20, 0, 40};
 constexpr Vector3 kTamanhoZona{16, 4, 10};
 constexpr int kOrdemOficina = 5;  // over the play HUD

@@ -33,8 +33,8 @@ struct ControlesOficina {
   engine::Slider* brilhoRoda = nullptr;
 };
 
-// The garage zone on the map (a trigger the car's body enters, at kPosicaoOficina) and the panel on
-// a canvas of its own. The hub's HUD must be built already: the garage shows and hides its LED and
+// The garage zone on the map (a trigger the car's body enters, beside the second lamp post, some
+// 40 m from the car's spawn point) and the panel on a canvas of its own. The hub's HUD must be built already: the garage shows and hides its LED and
 // neon buttons by the kits stored.
 ControlesOficina MontarOficina(engine::World& world, game::GameController& hub);
 

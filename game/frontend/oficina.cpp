@@ -106,11 +106,8 @@ void Oficina::SairOficina() {
   dentro = false;
   Carro* carro = Carro::Instance();
   GameController* hub = GameController::Instance();
-  if (roncoEmTeste) {
-    // The driving feeds come back before the engine does, so it is never heard through the test.
-    TestarRoncoMoto(false);
-    if (engine::Toggle* toggle = toggleTestarRonco.Get()) toggle->SetIsOnWithoutNotify(false);
-  }
+  // The driving feeds come back before the engine does, so it is never heard through the test.
+  EncerrarTesteRonco();
   if (platform::CarController* controle = ControleDe(carro)) controle->StartEngine();
   if (AdmobAds* ads = AdmobAds::Instance()) ads->ShowBanner();
   if (platform::CarCamera* camera = hub ? hub->vexoCam.Get() : nullptr) {
@@ -335,6 +332,12 @@ void Oficina::TrocarAlimentacaoRonco(bool teste) {
     if (auto* dirigindo = variante.GetComponent<Mobile_RPMFromVexo_V3>()) dirigindo->SetEnabled(!teste);
     if (auto* simulado = variante.GetComponent<MobileSetRPMToSlider>()) simulado->SetEnabled(teste);
   }
+}
+
+void Oficina::EncerrarTesteRonco() {
+  if (!roncoEmTeste) return;
+  TestarRoncoMoto(false);
+  if (engine::Toggle* toggle = toggleTestarRonco.Get()) toggle->SetIsOnWithoutNotify(false);
 }
 
 void Oficina::TestarRoncoMoto(bool ligado) {

@@ -34,6 +34,9 @@ class Oficina final : public engine::Component {
   bool Dentro() const { return dentro; }
   // Between TestarRoncoMoto(true) and the end of the test.
   bool RoncoEmTeste() const { return roncoEmTeste; }
+  // Ends a running roar test (driving feeds back, the test toggle off without notifying); the
+  // engine stops with it, as at the test's own end.
+  void EncerrarTesteRonco();
 
   // Bound to the panel's buttons, toggles and sliders; a slider operation reads the slider given.
   void AbrirFecharTodasPortas(bool abrir);

@@ -9,6 +9,7 @@
 #include "content/content.hpp"
 #include "content/mapa_novo.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
@@ -60,6 +61,22 @@ class OficinaMapaTest : public ::testing::Test {
     painel = gatilho->painelOficina.Get();
     ASSERT_NE(painel, nullptr);
     EXPECT_EQ(painel->name, kPainelOficina);
+    Sentar();
+  }
+
+  // The driving example's walk from the spawn to the driver door, then in: the panel is for a
+  // seated player.
+  void Sentar() {
+    world.RunFor(3.5f);
+    for (const char* eixo : {"Vertical", "Horizontal"}) {
+      engine::Input::SetAxis(eixo, 1);
+      world.RunFor(0.5f);
+      engine::Input::SetAxis(eixo, 0);
+      world.RunFor(0.5f);
+    }
+    ASSERT_TRUE(test::Tocar("GameController.EntrarCarro"));
+    world.RunFor(4.0f);
+    ASSERT_TRUE(carro->carro.playerDentroCarro);
   }
 
   void Por(const engine::Vector3& onde) {
@@ -230,6 +247,37 @@ TEST_F(OficinaMapaTest, PressesAndMovesAtTheWrongMoment) {
       EXPECT_TRUE(roncos.transform().GetChild(i)->gameObject().GetComponent<game::Mobile_RPMFromVexo_V3>()->Enabled());
     Sair();
   }
+}
+
+TEST_F(OficinaMapaTest, GettingOutInsideTheGarageHidesThePanelAndEndsTheRoarTestUntilThePlayerIsBack) {
+  Abrir();
+  Entrar();
+  ASSERT_TRUE(Painel()->ActiveInHierarchy());
+  ASSERT_TRUE(test::Tocar("Oficina.TestarRoncoMoto"));
+  ASSERT_TRUE(Oficina().RoncoEmTeste());
+  ASSERT_TRUE(Controle().engineRunning);
+
+  ASSERT_TRUE(test::Tocar("GameController.SairCarro"));
+  world.RunFor(4.0f);
+  ASSERT_FALSE(carro->carro.playerDentroCarro);
+  EXPECT_FALSE(Painel()->ActiveInHierarchy()) << "no garage controls for a player on foot";
+  EXPECT_FALSE(Oficina().RoncoEmTeste());
+  EXPECT_FALSE(Controle().engineRunning) << "no engine roaring in an empty car";
+  EXPECT_FALSE(test::Tocar("Oficina.TestarRoncoMoto"));
+
+  ASSERT_TRUE(test::Tocar("GameController.EntrarCarro"));
+  world.RunFor(4.0f);
+  ASSERT_TRUE(carro->carro.playerDentroCarro);
+  EXPECT_TRUE(Painel()->ActiveInHierarchy()) << "back in the seat, still in the garage";
+  EXPECT_TRUE(Oficina().Dentro());
+  auto* toggle = dynamic_cast<engine::Toggle*>(engine::WidgetRegistry::FindByName("ToggleTestarRonco"));
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(toggle->IsOn());
+
+  Sair();
+  EXPECT_FALSE(Painel()->ActiveInHierarchy());
+  EXPECT_FALSE(Oficina().Dentro());
+  EXPECT_TRUE(Controle().engineRunning);
 }
 
 }  // namespace

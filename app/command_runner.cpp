@@ -57,6 +57,8 @@ constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 // The longest stretch one command may advance: a day of game at the chosen rate. More is
 // surely a typo, and it would hold the program for a long time.
 constexpr double kMaxSeconds = 24.0 * 3600.0;
+// A finger does not drag for longer than this; more is surely a typo.
+constexpr double kMaxDragSeconds = 60.0;
 // Past this much wall time a wait at a terminal says how far it has come.
 constexpr double kProgressAfterSeconds = 2.0;
 constexpr const char* kFloatRange = "-3.4e38 to 3.4e38";
@@ -221,8 +223,11 @@ const std::vector<Command>& CommandRunner::Commands() {
        "toggle GameController.PlayerDanceOnOF on", &R::Toggle},
       {"type", "TARGET TEXT", 2, 2, Split::Text, Completes::Targets, "type into an input field and end the edit",
        "TEXT is the rest of the line, spaces and all.", "type Nome Ana Maria", &R::Type},
-      {"drag", "TARGET DX DY", 3, 3, Split::Words, Completes::Targets, "drag across a widget by DX, DY pixels", "",
-       "drag SlideAcelerador 0 120", &R::Drag},
+      {"drag", "TARGET DX DY [SECONDS]", 3, 4, Split::Words, Completes::Targets,
+       "drag across a widget by DX, DY pixels",
+       "Without SECONDS the finger moves at once, in one step. With SECONDS (0 to 60) the drag takes that\n"
+       "long: one step a frame, the game running between them, so a quick swipe and a slow pull differ.",
+       "drag CarrosselRodas -150 0 0.1", &R::Drag},
       {"axis", "NAME VALUE", 2, kAny, Split::Words, Completes::Nothing,
        "hold an input axis (Horizontal, Vertical, Mouse X, Mouse Y)",
        "Horizontal and Vertical take -1 to 1 (a value past that is clamped, with a warning); the mouse\n"
@@ -460,8 +465,27 @@ CommandRunner::Result CommandRunner::Drag(const Args& a) {
   for (std::size_t i : {std::size_t{1}, std::size_t{2}})
     if (!ParseFloat(a.words[i], i == 1 ? dx : dy))
       return Fail("drag: " + Quoted(a.words[i]) + " is not a number of pixels from " + kFloatRange);
-  if (!engine::UiEvents::Drag(widget->gameObject(), engine::Vector2{dx, dy}))
-    return Fail("drag: " + Quoted(a.words[0]) + " cannot be dragged");
+  double seconds = 0;
+  if (a.words.size() == 4 && (!ParseDouble(a.words[3], seconds) || seconds < 0 || seconds > kMaxDragSeconds))
+    return Fail("drag: " + Quoted(a.words[3]) + " is not a number of seconds from 0 to 60");
+  const engine::Vector2 delta{dx, dy};
+  const long long frames = std::llround(seconds * fps_);
+  if (frames == 0) {
+    if (!engine::UiEvents::Drag(widget->gameObject(), delta))
+      return Fail("drag: " + Quoted(a.words[0]) + " cannot be dragged");
+    return Result::Continue;
+  }
+  engine::DragGesture gesture(widget->gameObject());
+  if (!gesture.Reaches()) return Fail("drag: " + Quoted(a.words[0]) + " cannot be dragged");
+  // Steps of equal share, each the difference of two running totals, so that they add up to the
+  // drag exactly; a frame after each, so the last step is as old as the others when the finger lifts.
+  const auto share = [&](long long i) { return delta * (static_cast<float>(i) / static_cast<float>(frames)); };
+  for (long long i = 0; i < frames; ++i) {
+    gesture.Move(share(i + 1) - share(i));
+    world_.Step(1.0f / fps_);
+    if (engine::Application::QuitRequested()) return Result::Quit;
+  }
+  gesture.End();
   return Result::Continue;
 }
 

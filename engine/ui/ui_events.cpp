@@ -167,30 +167,44 @@ GameObject* UiEvents::Hold(GameObject& target) {
 }
 
 bool UiEvents::Drag(GameObject& target, Vector2 delta) {
-  const PressLanding landing = Landing(target);
-  if (!landing.object) return false;
-  const Ref<GameObject> keep(*landing.object);
-  GameObject& hit = *landing.object;
-  PointerEventData data;
-  data.position = data.pressPosition = CentreOf(target);
-  Send(PointerEventKind::Down, hit, data);
-  if (!keep) return false;
-  const Ref<GameObject> dragObject = HandlerObject(PointerEventKind::Drag, hit);
-  const bool reached = static_cast<bool>(dragObject);
-  // Any step may destroy the object: the handle is asked before each one.
-  if (dragObject) {
-    SendTo(PointerEventKind::InitializePotentialDrag, *dragObject, data);
-    data.dragging = true;
-    if (dragObject) SendTo(PointerEventKind::BeginDrag, *dragObject, data);
-    data.position += delta;
-    data.delta = delta;
-    if (dragObject) SendTo(PointerEventKind::Drag, *dragObject, data);
-    data.delta = Vector2{};
-    if (dragObject) SendTo(PointerEventKind::EndDrag, *dragObject, data);
-    data.dragging = false;
+  DragGesture gesture(target);
+  gesture.Move(delta);
+  gesture.End();
+  return gesture.Reaches();
+}
+
+DragGesture::DragGesture(GameObject& target) {
+  const PressLanding landing = UiEvents::Landing(target);
+  if (!landing.object) {
+    ended_ = true;
+    return;
   }
-  if (keep) Send(PointerEventKind::Up, hit, data);
-  return reached && landing.reachesTarget;
+  hit_ = landing.object;
+  data_.position = data_.pressPosition = CentreOf(target);
+  UiEvents::Send(PointerEventKind::Down, *hit_, data_);
+  if (hit_) dragObject_ = UiEvents::HandlerObject(PointerEventKind::Drag, *hit_);
+  reaches_ = dragObject_ && landing.reachesTarget;
+  if (dragObject_) UiEvents::SendTo(PointerEventKind::InitializePotentialDrag, *dragObject_, data_);
+  data_.dragging = true;
+  if (dragObject_) UiEvents::SendTo(PointerEventKind::BeginDrag, *dragObject_, data_);
+}
+
+DragGesture::~DragGesture() { End(); }
+
+void DragGesture::Move(Vector2 delta) {
+  if (ended_ || !dragObject_) return;
+  data_.position += delta;
+  data_.delta = delta;
+  UiEvents::SendTo(PointerEventKind::Drag, *dragObject_, data_);
+  data_.delta = Vector2{};
+}
+
+void DragGesture::End() {
+  if (ended_) return;
+  ended_ = true;
+  if (dragObject_) UiEvents::SendTo(PointerEventKind::EndDrag, *dragObject_, data_);
+  data_.dragging = false;
+  if (hit_) UiEvents::Send(PointerEventKind::Up, *hit_, data_);
 }
 
 bool UiEvents::Type(GameObject& target, std::string text) {

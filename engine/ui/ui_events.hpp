@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
 #include "engine/ui/pointer_events.hpp"
 
 namespace engine {
@@ -65,6 +66,35 @@ class UiEvents {
   static bool Type(GameObject& target, std::string text);
   // A finger held down on the target: Down where it lands. The object that received it, or null.
   static GameObject* Hold(GameObject& target);
+};
+
+// A drag that lasts as long as its owner wants: frames may pass between its steps, so what reads
+// the time of a drag (a quick swipe against a slow pull) sees it. Begin puts the finger down where
+// it lands and begins the drag on the nearest drag handler; each Move is one drag notification; End
+// (or the gesture's end) ends the drag and lifts the finger. Every step asks whether its objects
+// still live, so a handler may destroy them at any point.
+class DragGesture {
+ public:
+  // Down, then potential drag and begin drag on the drag handler's object, at the centre of the
+  // target's screen rect.
+  explicit DragGesture(GameObject& target);
+  ~DragGesture();
+  DragGesture(const DragGesture&) = delete;
+  DragGesture& operator=(const DragGesture&) = delete;
+
+  // A drag handler was reached from the target, which nothing covers.
+  bool Reaches() const { return reaches_; }
+  // One drag notification, `delta` pixels on from the last one.
+  void Move(Vector2 delta);
+  // End drag, then up. Once only; later calls do nothing.
+  void End();
+
+ private:
+  Ref<GameObject> hit_;         // where the finger landed
+  Ref<GameObject> dragObject_;  // what the drag goes to
+  PointerEventData data_;
+  bool reaches_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace engine

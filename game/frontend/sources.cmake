@@ -7,4 +7,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/menu_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina_entrar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scroll_snap_rect.cpp
 )

@@ -1,5 +1,6 @@
 #include "content/cars.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -961,6 +962,17 @@ const std::vector<std::string>& CarNames() {
     return out;
   }();
   return nomes;
+}
+
+MaisItensCarros MaisItensPorCarro() {
+  MaisItensCarros mais;
+  for (const DescricaoCarro& d : kCarros) {
+    mais.rodas = std::max(mais.rodas, d.qtdAros);
+    mais.sons = std::max(mais.sons, d.qtdSons + 1);
+    mais.forros = std::max(mais.forros, d.qtdForros);
+    mais.roncos = std::max(mais.roncos, d.qtdRoncos);
+  }
+  return mais;
 }
 
 const std::vector<platform::CarTemplate>& CarTemplates() {

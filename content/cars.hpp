@@ -24,6 +24,16 @@ void RegisterCars(engine::World& world);
 
 // Template names in id order: entry i is the car whose idCarro is i.
 const std::vector<std::string>& CarNames();
+// The most models of each kind that one car has, over all the cars: a garage carousel with this many
+// pages holds every car's items.
+struct MaisItensCarros {
+  int rodas = 0;   // rim models
+  int sons = 0;    // sound-system models, the car without one (model 0) counted
+  int forros = 0;  // door-panel variants
+  int roncos = 0;  // engine-roar variants
+};
+MaisItensCarros MaisItensPorCarro();
+
 // The same cars as the vehicle package spawns them: entry i is the template of CarNames()[i].
 const std::vector<platform::CarTemplate>& CarTemplates();
 

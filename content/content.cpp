@@ -17,6 +17,7 @@ void RegisterAll(engine::World& world) {
   world.RegisterScene(std::string(kMenu), BuildMenu);
   world.RegisterScene(std::string(kMapaNovo), BuildMapaNovo);
   world.RegisterScene(std::string(kCenaTesteCarro), BuildCarScene);
+  world.RegisterScene(std::string(kCenaTesteOficina), BuildOficinaScene);
 }
 
 }  // namespace content

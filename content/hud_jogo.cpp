@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/carrossel.hpp"
 #include "content/ui_builder.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
@@ -286,6 +287,11 @@ class MontadorHud {
                 "Roupa " + std::to_string(roupa + 1))
           .onClick.AddBinding("LojaDeRoupa.EscolherRoupaPersonagem", roupa,
                               Em(loja, &game::LojaDeRoupa::EscolherRoupaPersonagem));
+
+    // The clothes also go by page, under the buttons: it opens on the clothes worn.
+    const Caixa lugar = Celula(kCimaEsquerda, 0, 3, {520, 170});
+    NovoCarrossel(world_, painel, FamiliaCarrossel::Roupa, PaginasCarrossel(FamiliaCarrossel::Roupa), lugar.ancora,
+                  lugar.posicao);
 
     engine::Button& fechar = NovoBotao(world_, painel, "BntFecharLoja", Celula(kCimaDireita, 0, 0), "Fechar");
     fechar.onClick.AddBinding("LojaDeRoupa.SairLojaRoupa", Em(loja, &game::LojaDeRoupa::SairLojaRoupa));

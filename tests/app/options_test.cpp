@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                "carro: --prefs: the folder '/nonexistent-carro' does not exist"},
         BadRun{"prefs_empty", {"--prefs", ""}, "", 2, "carro: --prefs needs a file name"},
         BadRun{"unknown_scene_lists_the_scenes", {"--memory-store", "--scene", "Garagem"}, "", 2,
-               "carro: no scene named 'Garagem'; the scenes are MapaNovo, Menu, TesteCarro"},
+               "carro: no scene named 'Garagem'; the scenes are MapaNovo, Menu, TesteCarro, TesteOficina"},
         BadRun{"seed_past_64_bits", {"--memory-store", "--seed", "18446744073709551616"}, "", 2,
                "carro: --seed takes a whole number from 0 to 18446744073709551615"},
         BadRun{"seed_negative", {"--memory-store", "--seed", "-1"}, "", 2,

@@ -142,6 +142,8 @@ void ScrollSnapRect::SetPage(int page) {
   page = std::clamp(page, 0, HighestPage());
   _content->anchoredPosition = _snapPoints[static_cast<std::size_t>(page)];
   _currentPage = page;
+  // A snap left running when the panel was hidden would carry the content off to its old page.
+  _snapping = false;
   SetButtons(page);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
@@ -132,6 +133,51 @@ TEST_F(UiEventsTest, DragIsNotAClick) {
   EXPECT_EQ(drag.delta, Vector2(30, -10));
   EXPECT_EQ(drag.position, Vector2(430, 290));
   EXPECT_TRUE(drag.dragging);
+}
+
+// Frames pass between a gesture's steps: each step is its own notification, positions add up, and
+// the handler sees the time move on between them.
+TEST_F(UiEventsTest, AGestureSpreadsADragOverFrames) {
+  auto* r = Add<Recorder>("r", nullptr, {100, 100}, log);
+  std::vector<double> times;
+  {
+    DragGesture gesture(r->gameObject());
+    EXPECT_TRUE(gesture.Reaches());
+    for (int i = 0; i < 3; ++i) {
+      gesture.Move({10, 0});
+      times.push_back(Time::UnscaledTime());
+      world.Step(0.1f);
+    }
+    gesture.End();
+    gesture.End();  // once only
+  }  // and not again when it goes
+  EXPECT_EQ(log, (std::vector<std::string>{"r down", "r potential", "r begin", "r drag", "r drag", "r drag", "r end",
+                                           "r up"}));
+  EXPECT_EQ(r->received[5].position, Vector2(430, 300));
+  EXPECT_EQ(r->received[5].delta, Vector2(10, 0));
+  EXPECT_NEAR(times[2] - times[0], 0.2, 1e-6);
+}
+
+// The drag handler destroyed in the middle of a gesture: later steps reach nothing, and the finger
+// still lifts from the object it landed on.
+TEST_F(UiEventsTest, AGestureWhoseHandlerGoesMidwayEndsQuietly) {
+  auto* r = Add<Recorder>("r", nullptr, {100, 100}, log);
+  DragGesture gesture(r->gameObject());
+  gesture.Move({5, 0});
+  world.Destroy(&r->gameObject());
+  world.FlushDestroyed();
+  gesture.Move({5, 0});
+  gesture.End();
+  EXPECT_EQ(log, (std::vector<std::string>{"r down", "r potential", "r begin", "r drag"}));
+}
+
+// A gesture on an object with no drag handler on it or above it reaches nothing.
+TEST_F(UiEventsTest, AGestureOnNothingThatDragsReachesNothing) {
+  auto* go = Add<RectTransform>("solto");
+  DragGesture gesture(go->gameObject());
+  EXPECT_FALSE(gesture.Reaches());
+  gesture.Move({5, 0});
+  gesture.End();
 }
 
 // A handler that disables the next one during the event: the next one is not called.

@@ -5,4 +5,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/hsv_value_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loading_bar_script_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scroll_snap_rect_test.cpp
 )

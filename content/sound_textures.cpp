@@ -9,9 +9,10 @@
 namespace content {
 namespace {
 
-// The stored defaults are colours 5, 4 and 3 and cone 0, so both lists must reach past them.
-constexpr int kQtdCores = 8;
-constexpr int kQtdAltoFalantes = 3;
+// As many as the garage's carousels have pages: colours 0 to 25 for the box, horn and tweeter and
+// cones 0 to 12 for the woofer (the stored defaults, colours 5, 4 and 3 and cone 0, among them).
+constexpr int kQtdCores = 26;
+constexpr int kQtdAltoFalantes = 13;
 constexpr int kTamanho = 256;  // pixels, square
 
 }  // namespace

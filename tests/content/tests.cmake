@@ -1,5 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/cars_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/carrossel_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/roncos_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound_textures_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_scenes_test.cpp

@@ -181,7 +181,9 @@ void ScrollSnapRect::SetButtons(int page) {
 void ScrollSnapRect::AplicarItem(int page) {
   if (qtdItens < 0) return;
   if (carro) {
-    if (Oficina* oficina = Oficina::Instance()) {
+    // Only the garage's own families look for it: a scene without one is searched through whole.
+    Oficina* oficina = sons || rodas || tamanhoRodas || forroPorta || sonsRonco ? Oficina::Instance() : nullptr;
+    if (oficina) {
       if (sons) oficina->MudarSom(page);
       if (rodas) oficina->MudarRoda(page);
       if (tamanhoRodas) oficina->TamanhoRodaCarro(page);
@@ -193,8 +195,7 @@ void ScrollSnapRect::AplicarItem(int page) {
       if (CorTwister) c->MudarTexturaSomCarro(page, "CorTwister");
       if (AltoFalante) c->MudarTexturaSomCarro(page, "AltoFalante");
     }
-    if (sonsRonco)
-      if (Oficina* oficina = Oficina::Instance()) oficina->MudarRoncoCarro(page);
+    if (oficina && sonsRonco) oficina->MudarRoncoCarro(page);
   }
   if (personagem && personagemMasculino)
     if (PersonagemController* p = PersonagemController::Instance()) p->TrocarRoupaPersonagem(page);

@@ -219,12 +219,16 @@ void ScrollSnapRect::Update() {
 
 // ---- dragging -----------------------------------------------------------------------------------
 
+// A drag that comes before the start (the panel shown in the same frame) finds no pages laid out:
+// it moves the content, which the start then puts on the stored page, and chooses nothing.
 void ScrollSnapRect::OnBeginDrag(const engine::PointerEventData&) {
+  if (_snapPoints.empty()) return;
   _dragActive = false;
   _snapping = false;  // a running snap stops where it is
 }
 
 void ScrollSnapRect::OnDrag(const engine::PointerEventData&) {
+  if (_snapPoints.empty()) return;
   if (!_dragActive) {
     _dragActive = true;
     _dragStartTime = engine::Time::UnscaledTime();
@@ -235,6 +239,13 @@ void ScrollSnapRect::OnDrag(const engine::PointerEventData&) {
 }
 
 void ScrollSnapRect::OnEndDrag(const engine::PointerEventData&) {
+  if (_snapPoints.empty()) return;
+  // A drag without a step seen (it began before the start) has nothing to measure: the content
+  // only goes to the page nearest to where it stands.
+  if (!_dragActive) {
+    LerpToPage(GetNearestPage());
+    return;
+  }
   const engine::Vector2 agora = ContentPosition();
   // Positive: pulled toward the next page.
   const float d = _isHorizontal ? _dragStartPos.x - agora.x : agora.y - _dragStartPos.y;

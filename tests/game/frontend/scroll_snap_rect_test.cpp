@@ -38,6 +38,7 @@ struct Montagem {
   bool vertical = false;
   bool inercia = false;
   float largura = kPagina;
+  bool iniciar = true;  // one frame, so that it starts
 };
 
 // A carousel laid out as a scene would lay it: the scroll view on a canvas at one pixel a unit,
@@ -90,7 +91,7 @@ class ScrollSnapRectTest : public ::testing::Test {
     snap->qtdItens = m.qtdItens;
     snap->itemSelecionado = m.item;
     paginasMontadas = m.paginas;
-    world.Step(kPasso);  // the carousel starts
+    if (m.iniciar) world.Step(kPasso);
   }
 
   RectTransform* Rect(const std::string& nome, GameObject* pai, Vector2 posicao, Vector2 tamanho) {
@@ -250,6 +251,37 @@ TEST_F(ScrollSnapRectTest, ADragStopsASnapWhereItIs) {
   world.Step(kPasso);
   EXPECT_EQ(content->anchoredPosition, parado);
   gesto.End();
+}
+
+// A finger already on the carousel in the frame it is shown: the steps before the start choose
+// nothing, those after it are measured, and the content ends on a page.
+TEST_F(ScrollSnapRectTest, ADragBegunBeforeTheStartEndsOnAPage) {
+  Montar({.item = 2, .iniciar = false});
+  {
+    engine::DragGesture gesto(*raiz);
+    gesto.Move({-40, 0});
+    world.Step(kPasso);
+    for (int i = 0; i < 5; ++i) {
+      gesto.Move({-30, 0});
+      world.Step(kPasso);
+    }
+  }
+  Soltar();
+  EXPECT_EQ(snap->_currentPage, 3) << "150 units in five frames after the start: a quick swipe";
+  EXPECT_EQ(content->anchoredPosition, Vector2(XDaPagina(3), 0));
+}
+
+// Begun before the start and lifted without a step after it, the drag leaves the stored page.
+TEST_F(ScrollSnapRectTest, ADragWithNoStepAfterTheStartStaysOnTheStoredPage) {
+  Montar({.item = 2, .iniciar = false});
+  {
+    engine::DragGesture gesto(*raiz);
+    gesto.Move({-250, 0});
+    world.Step(kPasso);
+  }
+  Soltar();
+  EXPECT_EQ(snap->_currentPage, 2);
+  EXPECT_EQ(content->anchoredPosition, Vector2(XDaPagina(2), 0));
 }
 
 // ---- the controls beside the pages ---------------------------------------------------------------

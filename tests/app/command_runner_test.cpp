@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/pointer_events.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
@@ -132,6 +134,33 @@ TEST_F(CommandRunnerTest, StatePrintsEveryKeyInOrder) {
   EXPECT_NE(out.str().find("car=none\n"), std::string::npos);
 }
 
+// Keeps the time of every drag notification it gets.
+class Arrastado final : public engine::Component, public engine::DragHandler {
+ public:
+  std::vector<double> vezes;
+  engine::Vector2 total;
+  void OnDrag(const engine::PointerEventData& data) override {
+    vezes.push_back(engine::Time::UnscaledTime());
+    total += data.delta;
+  }
+};
+
+// With a duration the drag takes that long, one step a frame, the game running between the steps;
+// without one it is a single step and no frame passes.
+TEST_F(CommandRunnerTest, DragTakesAsLongAsItIsGiven) {
+  auto* arrastado = slider->gameObject().AddComponent<Arrastado>();
+  EXPECT_EQ(Run("drag Mala 90 -30 0.5\n"), 0) << err.str();
+  EXPECT_EQ(world.GetTime().frameCount, 30u);
+  ASSERT_EQ(arrastado->vezes.size(), 30u);
+  EXPECT_NEAR(arrastado->vezes.back() - arrastado->vezes.front(), 29.0 / 60.0, 1e-6);
+  EXPECT_NEAR(arrastado->total.x, 90.0f, 1e-3f);
+  EXPECT_NEAR(arrastado->total.y, -30.0f, 1e-3f);
+  arrastado->vezes.clear();
+  EXPECT_EQ(Run("drag Mala 90 -30\n"), 0) << err.str();
+  EXPECT_EQ(world.GetTime().frameCount, 30u);
+  EXPECT_EQ(arrastado->vezes.size(), 1u);
+}
+
 struct BadLine {
   const char* script;
   const char* message;  // what stderr must hold
@@ -160,6 +189,9 @@ TEST_F(CommandRunnerTest, EveryBadLineNamesItsLineAndEndsWithStatusOne) {
       {"state now\n", "carro: line 1: state: no key named 'now' (state prints them all)\n"},
       {"widgets all\n", "carro: line 1: too many arguments: usage: widgets\n"},
       {"pref carro bool\n", "carro: line 1: pref: the type is int, float or text, not 'bool'\n"},
+      {"drag Mala 10 0 61\n", "carro: line 1: drag: '61' is not a number of seconds from 0 to 60\n"},
+      {"drag Mala 10 0 -0.5\n", "carro: line 1: drag: '-0.5' is not a number of seconds from 0 to 60\n"},
+      {"drag BntEntrar 10 0 0.5\n", "carro: line 1: drag: 'BntEntrar' cannot be dragged\n"},
   };
   for (const BadLine& c : cases) {
     SCOPED_TRACE(c.script);

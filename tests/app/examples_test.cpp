@@ -15,6 +15,7 @@
 #include "content/content.hpp"
 #include "content/mapa_novo.hpp"
 #include "content/menu.hpp"
+#include "content/test_scenes.hpp"
 #include "engine/core/world.hpp"
 #include "platform/vehicle/car_camera.hpp"
 
@@ -106,6 +107,9 @@ const std::vector<Exemplo>& Exemplos() {
         {"SkinPersonagem_", "1"},
         {"RoupaPersonagem_1", "3"},
         {"RoupaPersonagem_3", "6"}}},
+      {"carrossel.carro",
+       {{"roda_carro0_0", "7"}, {"TamanhoRoda0_0", "0"}, {"TexturaCaixaSomCarro0_0", "6"}},
+       std::string(content::kCenaTesteOficina)},
   };
   return exemplos;
 }

@@ -26,9 +26,9 @@ using engine::GameObject;
 using engine::Vector2;
 
 // The carousel, in canvas units: a title over the pages with a button on each side, the dots under.
-constexpr Vector2 kTamanho{520, 170};
-constexpr Vector2 kPagina{360, 100};
-constexpr Vector2 kBotao{70, 100};
+constexpr Vector2 kTamanho = kTamanhoCarrossel;
+constexpr Vector2 kPagina{280, 100};
+constexpr Vector2 kBotao{60, 100};
 constexpr float kAlturaTitulo = 30;
 constexpr float kAlturaPontos = 20;
 constexpr float kPontoMaior = 16;
@@ -218,20 +218,23 @@ game::ScrollSnapRect& NovoCarrossel(engine::World& world, GameObject& pai, Famil
   return *snap;
 }
 
+// Two columns down the sides of the parent, clear of the garage's own controls in its middle: the
+// models on the left, the sound-box textures on the right.
 void MontarCarrosseisOficina(engine::World& world, GameObject& pai) {
-  constexpr std::array<FamiliaCarrossel, 9> kOficina = {
-      FamiliaCarrossel::Rodas,      FamiliaCarrossel::TamanhoRodas, FamiliaCarrossel::Sons,
-      FamiliaCarrossel::ForroPorta, FamiliaCarrossel::Ronco,        FamiliaCarrossel::CorCaixa,
-      FamiliaCarrossel::CorCorneta, FamiliaCarrossel::CorTwister,   FamiliaCarrossel::AltoFalante,
+  constexpr std::array<FamiliaCarrossel, 5> kEsquerda = {FamiliaCarrossel::Rodas, FamiliaCarrossel::TamanhoRodas,
+                                                         FamiliaCarrossel::Sons, FamiliaCarrossel::ForroPorta,
+                                                         FamiliaCarrossel::Ronco};
+  constexpr std::array<FamiliaCarrossel, 4> kDireita = {FamiliaCarrossel::CorCaixa, FamiliaCarrossel::CorCorneta,
+                                                        FamiliaCarrossel::CorTwister, FamiliaCarrossel::AltoFalante};
+  constexpr float kMargem = 20;
+  constexpr float kEntreLinhas = 10;
+  const auto linha = [&](std::size_t i) {
+    return -(kMargem + kTamanho.y / 2 + (kTamanho.y + kEntreLinhas) * static_cast<float>(i));
   };
-  constexpr int kColunas = 3;
-  for (std::size_t i = 0; i < kOficina.size(); ++i) {
-    const int coluna = static_cast<int>(i) % kColunas;
-    const int linha = static_cast<int>(i) / kColunas;
-    const Vector2 ancora{(static_cast<float>(coluna) + 0.5f) / kColunas,
-                         1.0f - (static_cast<float>(linha) + 0.5f) / kColunas};
-    NovoCarrossel(world, pai, kOficina[i], PaginasCarrossel(kOficina[i]), ancora, {});
-  }
+  for (std::size_t i = 0; i < kEsquerda.size(); ++i)
+    NovoCarrossel(world, pai, kEsquerda[i], PaginasCarrossel(kEsquerda[i]), {0, 1}, {kMargem + kTamanho.x / 2, linha(i)});
+  for (std::size_t i = 0; i < kDireita.size(); ++i)
+    NovoCarrossel(world, pai, kDireita[i], PaginasCarrossel(kDireita[i]), {1, 1}, {-kMargem - kTamanho.x / 2, linha(i)});
 }
 
 }  // namespace content

@@ -40,14 +40,18 @@ std::string NomeCarrossel(FamiliaCarrossel familia);
 // never gets past its own last item).
 int PaginasCarrossel(FamiliaCarrossel familia);
 
-// One carousel of `paginas` pages under `pai`, 520 x 170 canvas units with its title, centred
+// A carousel's size in canvas units, its title, pages, buttons and dots included.
+inline constexpr engine::Vector2 kTamanhoCarrossel{400, 170};
+
+// One carousel of `paginas` pages under `pai`, kTamanhoCarrossel big, centred
 // `posicao` away from the point `ancora` (fractions of the parent's rect). The carousel's own object
 // is the scroll view, the object the program drags.
 game::ScrollSnapRect& NovoCarrossel(engine::World& world, engine::GameObject& pai, FamiliaCarrossel familia,
                                     int paginas, engine::Vector2 ancora, engine::Vector2 posicao);
 
-// The garage's carousels (every family but the clothes) under `pai`, three a row over its rect: the
-// rect should be at least 1620 x 540 units for none to cover another.
+// The garage's carousels (every family but the clothes) under `pai`, in two columns down its left
+// and right edges, five and four deep: 420 units of each side and the top 920 units are theirs, so
+// the rest of the parent's rect stays free for other controls.
 void MontarCarrosseisOficina(engine::World& world, engine::GameObject& pai);
 
 }  // namespace content

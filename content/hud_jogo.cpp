@@ -289,7 +289,7 @@ class MontadorHud {
                               Em(loja, &game::LojaDeRoupa::EscolherRoupaPersonagem));
 
     // The clothes also go by page, under the buttons: it opens on the clothes worn.
-    const Caixa lugar = Celula(kCimaEsquerda, 0, 3, {520, 170});
+    const Caixa lugar = Celula(kCimaEsquerda, 0, 3, kTamanhoCarrossel);
     NovoCarrossel(world_, painel, FamiliaCarrossel::Roupa, PaginasCarrossel(FamiliaCarrossel::Roupa), lugar.ancora,
                   lugar.posicao);
 

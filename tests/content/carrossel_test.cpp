@@ -18,8 +18,10 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/ui_events.hpp"
+#include "engine/ui/widget_registry.hpp"
 #include "game/car/carro.hpp"
 #include "game/character/personagem_controller.hpp"
+#include "game/frontend/oficina_entrar.hpp"
 #include "game/frontend/scroll_snap_rect.hpp"
 #include "game/save/save_controller.hpp"
 #include "tests/content/controles_cena.hpp"
@@ -316,6 +318,39 @@ TEST_F(CarrosselTest, AStoredItemTheCarLacksOpensOnOneItHas) {
   const ScrollSnapRect& c = Carrossel(FamiliaCarrossel::Rodas);
   EXPECT_LE(c._currentPage, Carro::Instance()->rodas.qtdRodasCarro);
   EXPECT_EQ(c._currentPage, Carro::Instance()->rodas.rodaSelecionada);
+}
+
+// ---- beside the garage's own controls -----------------------------------------------------------------
+
+// The carousels built where the map's garage keeps a place for them: every control of the panel,
+// the garage's own and the carousels', still takes a finger, none covered by another.
+TEST(CarrosselOficinaTest, InTheMapsGarageEveryControlStaysFree) {
+  engine::World world;
+  RegisterAll(world);
+  ASSERT_TRUE(world.LoadScene(kMapaNovo));
+  world.Step(0.0f);
+  const game::OficinaEntrar* gatilho = world.FindObjectOfType<game::OficinaEntrar>();
+  ASSERT_NE(gatilho, nullptr);
+  GameObject* painel = gatilho->painelOficina.Get();
+  ASSERT_NE(painel, nullptr);
+  engine::Transform* lugar = painel->transform().Find("Carrosseis");
+  ASSERT_NE(lugar, nullptr);
+  MontarCarrosseisOficina(world, lugar->gameObject());
+  painel->SetActive(true);
+  world.Step(kPasso);
+
+  int carrosseis = 0;
+  int outros = 0;
+  for (const engine::WidgetInfo& info : engine::WidgetRegistry::List()) {
+    engine::Widget* w = info.widget.Get();
+    if (!w || !w->gameObject().transform().IsChildOf(painel->transform())) continue;
+    (w->gameObject().transform().IsChildOf(*lugar) ? carrosseis : outros) += 1;
+    const engine::PressLanding pouso = engine::UiEvents::Landing(w->gameObject());
+    EXPECT_TRUE(pouso.reachesTarget) << info.objectName << " is covered by "
+                                     << (pouso.object ? pouso.object->name : std::string("nothing"));
+  }
+  EXPECT_EQ(carrosseis, 9 * 3) << "each carousel: the scroll view and its two buttons";
+  EXPECT_GT(outros, 10);
 }
 
 // ---- the clothes shop ----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/carrossel.hpp"
 #include "content/ui_builder.hpp"
@@ -14,6 +15,7 @@
 #include "engine/ui/toggle.hpp"
 #include "game/car/carro.hpp"
 #include "game/character/loja_de_roupa.hpp"
+#include "game/frontend/scroll_snap_rect.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/vehicle/touch_controls.hpp"
@@ -278,20 +280,30 @@ class MontadorHud {
     entrar.onClick.SetBindingTarget(entrar.onClick.AddBinding("GameObject.SetActive", false, mostrarHud), canvasPlayer.name);
     entrar.onClick.SetBindingTarget(entrar.onClick.AddBinding("GameObject.SetActive", false, mostrarPad), pad.name);
 
-    for (int skin = 0; skin < kQtdSkins; ++skin)
-      NovoBotao(world_, painel, "BntSkin" + std::to_string(skin), Celula(kCimaEsquerda, skin, 1),
-                "Estilo " + std::to_string(skin + 1))
-          .onClick.AddBinding("LojaDeRoupa.EscolherEstiloSkin", skin, Em(loja, &game::LojaDeRoupa::EscolherEstiloSkin));
-    for (int roupa = 0; roupa < kQtdRoupas; ++roupa)
-      NovoBotao(world_, painel, "BntRoupa" + std::to_string(roupa), Celula(kCimaEsquerda, roupa, 2),
-                "Roupa " + std::to_string(roupa + 1))
-          .onClick.AddBinding("LojaDeRoupa.EscolherRoupaPersonagem", roupa,
-                              Em(loja, &game::LojaDeRoupa::EscolherRoupaPersonagem));
+    std::vector<engine::Button*> escolhas;
+    for (int skin = 0; skin < kQtdSkins; ++skin) {
+      engine::Button& b = NovoBotao(world_, painel, "BntSkin" + std::to_string(skin), Celula(kCimaEsquerda, skin, 1),
+                                    "Estilo " + std::to_string(skin + 1));
+      b.onClick.AddBinding("LojaDeRoupa.EscolherEstiloSkin", skin, Em(loja, &game::LojaDeRoupa::EscolherEstiloSkin));
+      escolhas.push_back(&b);
+    }
+    for (int roupa = 0; roupa < kQtdRoupas; ++roupa) {
+      engine::Button& b = NovoBotao(world_, painel, "BntRoupa" + std::to_string(roupa), Celula(kCimaEsquerda, roupa, 2),
+                                    "Roupa " + std::to_string(roupa + 1));
+      b.onClick.AddBinding("LojaDeRoupa.EscolherRoupaPersonagem", roupa,
+                           Em(loja, &game::LojaDeRoupa::EscolherRoupaPersonagem));
+      escolhas.push_back(&b);
+    }
 
-    // The clothes also go by page, under the buttons: it opens on the clothes worn.
+    // The clothes also go by page, under the buttons: it opens on the clothes worn, and after each
+    // button it shows what the button chose (another skin has clothes of its own).
     const Caixa lugar = Celula(kCimaEsquerda, 0, 3, kTamanhoCarrossel);
-    NovoCarrossel(world_, painel, FamiliaCarrossel::Roupa, PaginasCarrossel(FamiliaCarrossel::Roupa), lugar.ancora,
-                  lugar.posicao);
+    const engine::Ref<game::ScrollSnapRect> carrossel = &NovoCarrossel(
+        world_, painel, FamiliaCarrossel::Roupa, PaginasCarrossel(FamiliaCarrossel::Roupa), lugar.ancora, lugar.posicao);
+    for (engine::Button* b : escolhas) {
+      const auto id = b->onClick.AddBinding("ScrollSnapRect.InitOficina", Em(carrossel, &game::ScrollSnapRect::InitOficina));
+      b->onClick.SetBindingTarget(id, carrossel->gameObject().name);
+    }
 
     engine::Button& fechar = NovoBotao(world_, painel, "BntFecharLoja", Celula(kCimaDireita, 0, 0), "Fechar");
     fechar.onClick.AddBinding("LojaDeRoupa.SairLojaRoupa", Em(loja, &game::LojaDeRoupa::SairLojaRoupa));

@@ -355,8 +355,8 @@ TEST(CarrosselOficinaTest, InTheMapsGarageEveryControlStaysFree) {
 
 // ---- the clothes shop ----------------------------------------------------------------------------
 
-// In the map: the shop's carousel opens on the clothes worn, a swipe changes and stores them, and
-// the shop opened again shows what the buttons chose meanwhile.
+// In the map: the shop's carousel opens on the clothes worn, a swipe changes and stores them, and it
+// follows the shop's buttons and the shop opened again.
 TEST(CarrosselRoupaTest, TheShopsCarouselBrowsesTheClothesOfTheSkin) {
   engine::World world;
   RegisterAll(world);
@@ -389,11 +389,21 @@ TEST(CarrosselRoupaTest, TheShopsCarouselBrowsesTheClothesOfTheSkin) {
   EXPECT_EQ(save.GetRoupaPersonagem(), 4);
   EXPECT_EQ(game::PersonagemController::Instance()->personagem.numRoupaEscolhida, 4);
 
+  // The buttons beside it: the carousel stands on what they choose at once, another skin's clothes
+  // included, and stores nothing of its own.
+  world.Prefs().SetInt("RoupaPersonagem_2", 5);
+  ASSERT_TRUE(test::Tocar("LojaDeRoupa.EscolherEstiloSkin", "2"));
+  EXPECT_EQ(carrossel._currentPage, 5);
   ASSERT_TRUE(test::Tocar("LojaDeRoupa.EscolherRoupaPersonagem", "0"));
-  ASSERT_TRUE(test::Tocar("LojaDeRoupa.SairLojaRoupa"));
-  ASSERT_TRUE(test::Tocar("LojaDeRoupa.EntrarLojaRoupa"));
   EXPECT_EQ(carrossel._currentPage, 0);
   EXPECT_FALSE(carrossel.prevButton->interactable);
+  world.RunFor(1.0);
+  EXPECT_EQ(save.GetRoupaPersonagem(), 0);
+
+  ASSERT_TRUE(test::Tocar("LojaDeRoupa.EscolherEstiloSkin", "1"));
+  ASSERT_TRUE(test::Tocar("LojaDeRoupa.SairLojaRoupa"));
+  ASSERT_TRUE(test::Tocar("LojaDeRoupa.EntrarLojaRoupa"));
+  EXPECT_EQ(carrossel._currentPage, 4) << "skin 1 wears the clothes the swipe chose";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
@@ -152,6 +154,19 @@ Value MenuLocked(const Scope& s) {
   return Word("none");
 }
 
+// The audio sources playing now, in the order they started: "object:clip", comma-separated.
+Value Sources(engine::World& world) {
+  Value v{"", Json::array()};
+  for (const engine::AudioSource* source : world.GetSystem<engine::AudioSystem>().PlayingSources()) {
+    const engine::AudioClip* clip = source->clip.Get();
+    const std::string& object = source->gameObject().name;
+    const std::string clipName = clip ? clip->name : "";
+    v.text += (v.text.empty() ? "" : ",") + object + ":" + clipName;
+    v.json.push_back(Json{{"object", object}, {"clip", clipName}});
+  }
+  return v;
+}
+
 struct Key {
   std::string_view name;
   std::function<Value(const Scope&)> read;
@@ -245,6 +260,7 @@ const std::vector<Key>& Keys() {
       {"look_glass_tint", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Num(v.GetAlfaVidro(c)); }); }},
       {"look_neon", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Flag(v.GetPecaBool(c, v.pecaCarro.neon)); }); }},
       {"look_led", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Flag(v.GetPecaBool(c, v.pecaCarro.ledSom)); }); }},
+      {"sources", [](const Scope& s) { return Sources(s.world); }},
   };
   return keys;
 }

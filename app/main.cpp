@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,8 @@
 #include "app/interrupt.hpp"
 #include "app/line_editor.hpp"
 #include "content/content.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/audio_wav_writer.hpp"
 #include "engine/core/application.hpp"
 #include "engine/log/log.hpp"
 #include "engine/core/random.hpp"
@@ -43,6 +46,7 @@ constexpr const char* kUsage =
     "  --ads-config FILE   the ad network's settings, key = value lines (app, banner,\n"
     "                      interstitial, rewarded, fill_delay)\n"
     "  --ad KEY=VALUE      one of those settings, over the file's\n"
+    "  --audio-out FILE    write the whole mix of the run to FILE (16-bit WAV, 48 kHz stereo)\n"
     "  --help, --version\n"
     "\n"
     "At a terminal the prompt edits lines, keeps a history beside the store and completes\n"
@@ -65,6 +69,7 @@ struct Options {
   bool quiet = false;
   std::string adsConfig;
   std::vector<std::pair<std::string, std::string>> ads;  // in the order given
+  std::string audioOut;
 };
 
 [[noreturn]] void Usage(const std::string& message) {
@@ -129,6 +134,9 @@ Options Parse(int argc, char** argv) {
       const std::size_t equals = setting.find('=');
       if (equals == std::string_view::npos) Usage("--ad takes KEY=VALUE, not '" + app::Shown(setting) + "'");
       o.ads.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+    } else if (arg == "--audio-out") {
+      o.audioOut = value();
+      if (o.audioOut.empty()) Usage("--audio-out needs a file name");
     } else {
       Usage("unknown option '" + app::Shown(arg) + "'");
     }
@@ -206,6 +214,20 @@ int main(int argc, char** argv) {
     world.SetPrefs(std::move(wrapped));
   }
 
+  // The run's sound goes to the file as it is mixed; the file is closed, and so complete, when
+  // the program ends, a failed script included.
+  engine::AudioWavWriter audioOut;
+  if (!options.audioOut.empty()) {
+    std::string error;
+    if (!audioOut.Open(options.audioOut, engine::AudioSystem::kOutputChannels, engine::AudioSystem::kSampleRate,
+                       &error)) {
+      std::fprintf(stderr, "carro: cannot write the audio: %s\n", app::Shown(error).c_str());
+      return 1;
+    }
+    world.GetSystem<engine::AudioSystem>().SetOutputTap(
+        [&audioOut](std::span<const float> block) { audioOut.Write(block); });
+  }
+
   content::RegisterAll(world);
   if (!world.HasScene(options.scene)) {
     std::string names;
@@ -231,6 +253,15 @@ int main(int argc, char** argv) {
     status = runner.Run(editor, true);
   } else {
     status = runner.RunAll(fromFile ? static_cast<std::istream&>(file) : std::cin, false, false);
+  }
+
+  if (audioOut.IsOpen()) {
+    world.GetSystem<engine::AudioSystem>().SetOutputTap({});
+    if (!audioOut.Close()) {
+      std::fprintf(stderr, "carro: the audio file %s is incomplete: %s\n", app::Shown(options.audioOut).c_str(),
+                   app::Shown(audioOut.Error()).c_str());
+      if (status == 0) status = 1;
+    }
   }
 
   // Every write has returned by now: a failed one is told, whatever --quiet says.

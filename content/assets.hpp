@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/world.hpp"
 
 namespace content {
@@ -17,6 +18,15 @@ template <class T, class... Args>
 T* FindOrCreateAsset(engine::World& world, const std::string& name, Args&&... args) {
   if (T* found = world.FindAsset<T>(name)) return found;
   return world.CreateAsset<T>(name, std::forward<Args>(args)...);
+}
+
+// The world's clip `name` with generated samples (48 kHz). A clip of that name made earlier by name
+// alone (a scene naming its sounds before they are made) gets the samples then.
+template <class Samples>
+engine::AudioClip* GeneratedClip(engine::World& world, const std::string& name, int channels, Samples&& samples) {
+  engine::AudioClip* clip = FindOrCreateAsset<engine::AudioClip>(world, name);
+  if (!clip->HasSamples()) clip->SetShared(samples(), channels, 48000);
+  return clip;
 }
 
 // Numbered variants read like an editor's list: ("Aro", 3) -> "Aro03".

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/assets.hpp"
+#include "content/engine_loops.hpp"
 #include "engine/animation/animation_curve.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/world.hpp"
@@ -23,13 +23,14 @@ constexpr float kVolumeReAndando = 0.7f;
 }  // namespace
 
 const LoopsRonco& Loops() {
+  auto loop = [](EngineLoop l) { return LoopMotor{EngineLoopName(l), EngineLoopRpm(l)}; };
   static const LoopsRonco loops = {
-      .idle = {"MotorMarchaLenta", 900.0f},
-      .baixa = {"MotorBaixaCarga", 2200.0f},
-      .media = {"MotorMediaCarga", 3800.0f},
-      .alta = {"MotorAltaCarga", 5600.0f},
-      .limitador = {"MotorLimitador", 7000.0f},
-      .re = {"MotorRe", 0.0f},
+      .idle = loop(EngineLoop::Idle),
+      .baixa = loop(EngineLoop::LowOn),
+      .media = loop(EngineLoop::MedOn),
+      .alta = loop(EngineLoop::HighOn),
+      .limitador = loop(EngineLoop::MaxRpm),
+      .re = {EngineLoopName(EngineLoop::Reversing), 0.0f},
   };
   return loops;
 }
@@ -37,15 +38,12 @@ const LoopsRonco& Loops() {
 void VestirRonco(engine::World& world, game::Motavox_mobile& motor, float tomMotor, int variante, int qtdVariantes,
                  float maxRpm) {
   const LoopsRonco& l = Loops();
-  auto clip = [&world](const LoopMotor& loop) {
-    return FindOrCreateAsset<engine::AudioClip>(world, std::string(loop.clip));
-  };
-  motor.idleClip = clip(l.idle);
-  motor.lowOnClip = clip(l.baixa);
-  motor.medOnClip = clip(l.media);
-  motor.highOnClip = clip(l.alta);
-  motor.maxRPMClip = clip(l.limitador);
-  motor.reversingClip = clip(l.re);
+  motor.idleClip = EngineLoopClip(world, EngineLoop::Idle);
+  motor.lowOnClip = EngineLoopClip(world, EngineLoop::LowOn);
+  motor.medOnClip = EngineLoopClip(world, EngineLoop::MedOn);
+  motor.highOnClip = EngineLoopClip(world, EngineLoop::HighOn);
+  motor.maxRPMClip = EngineLoopClip(world, EngineLoop::MaxRpm);
+  motor.reversingClip = EngineLoopClip(world, EngineLoop::Reversing);
   motor.maxRPMLimit = maxRpm;
 
   // 0 for the mildest variant, 1 for the most tuned.

@@ -27,6 +27,9 @@ void MontarServicosCena(engine::World& world, engine::Scene& scene) {
     mixer->Expose("grave", 0.0f);       // bass gain
     mixer->Expose("volume", 0.0f);      // level, dB
   }
+  // The car's sound system plays through it, so that the trunk muffles the music and nothing else.
+  if (world.FindAsset<engine::AudioMixerGroup>(kGrupoMusica) == nullptr)
+    world.CreateAsset<engine::AudioMixerGroup>(kGrupoMusica, mixer);
   world.CreateGameObject("MixerControllerSOM")->AddComponent<game::MixerControllerSOM>()->mixer = mixer;
 
   BuildTexturasSom(world);

@@ -10,8 +10,9 @@ class World;
 namespace content {
 
 // In the scene being built: "SaveController", "MixerControllerSOM" (its mixer "MixerSom", a world
-// asset, exposes "abafado" 5000, "grave" 0 and "volume" 0) and "TexturasSom". The store and the
-// mixer start before any other component of the scene.
+// asset, exposes "abafado" 5000, "grave" 0 and "volume" 0, with its music group "Musica") and
+// "TexturasSom". The store and the mixer start before any other component of the scene.
+inline constexpr const char* kGrupoMusica = "Musica";
 void MontarServicosCena(engine::World& world, engine::Scene& scene);
 
 }  // namespace content

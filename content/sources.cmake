@@ -5,6 +5,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/roncos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound_textures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_scenes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/engine_loops.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/music_tracks.cpp
 )
 list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/player.cpp

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
 #include "program_runner.hpp"
 
 namespace app {
@@ -58,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                "carro: --seed takes a whole number from 0 to 18446744073709551615"},
         BadRun{"fps_past_long", {"--memory-store", "--fps", "99999999999999999999"}, "", 2,
                "carro: --fps takes a whole number from 1 to 1000"},
+        BadRun{"audio_out_in_a_missing_folder", {"--memory-store", "--audio-out", "/nonexistent-carro/x.wav"}, "",
+               1, "carro: cannot write the audio: /nonexistent-carro/x.wav: System error : No such file or directory."},
+        BadRun{"audio_out_empty", {"--audio-out", ""}, "", 2, "carro: --audio-out needs a file name"},
         BadRun{"script_is_a_folder", {"--memory-store", "--script", "@"}, "", 2, "carro: --script: '@' is a folder, not a script"},
         BadRun{"unknown_option_escaped", {"--\x1b]0;x\x07"}, "", 2, "carro: unknown option '--\\x1b]0;x\\x07'"},
         BadRun{"axis_past_the_float_range", {"--memory-store", "--scene", "MapaNovo"}, "axis Vertical 1e39\n", 1,
@@ -115,6 +119,31 @@ TEST(QuietTest, SavesRefusedByAFullDiskEndWithStatusOneAndTheirCount) {
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_NE(run.err.find("could not save key"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find(" failed: the preferences store did not keep "), std::string::npos) << run.err;
+}
+
+// The run's whole mix, as a file anyone can play: 48 kHz stereo, as long as the run's real time,
+// and written also when the script fails half-way.
+TEST(AudioOutTest, WritesTheRunsMixWhenItEndsAndWhenTheScriptFails) {
+  struct Case {
+    const char* name;
+    const char* script;
+    int status;
+    double seconds;
+  };
+  for (const Case& c : {Case{"ends", "wait 2\n", 0, 2.0}, Case{"fails", "wait 1.5\ntap Ninguem.Existe\nwait 5\n", 1, 1.5}}) {
+    SCOPED_TRACE(c.name);
+    const TempFolder folder;
+    const std::string wav = (folder.path / "run.wav").string();
+    const testing::ProgramRun run =
+        RunProgram({"--memory-store", "--scene", "MapaNovo", "--quiet", "--audio-out", wav}, Input(c.script));
+    EXPECT_EQ(run.status, c.status) << run.err;
+    engine::AudioClip mix("run");
+    std::string error;
+    ASSERT_TRUE(mix.LoadFile(wav, &error)) << error;
+    EXPECT_EQ(mix.Channels(), 2);
+    EXPECT_EQ(mix.Frequency(), 48000);
+    EXPECT_NEAR(mix.Length(), c.seconds, 1.0 / 60);
+  }
 }
 
 TEST(HelpOptionTest, ListsTheOptionsAndTheCommands) {

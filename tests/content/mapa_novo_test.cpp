@@ -11,9 +11,12 @@
 
 #include "content/cars.hpp"
 #include "content/content.hpp"
+#include "content/music_tracks.hpp"
+#include "content/servicos_cena.hpp"
 #include "content/player.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
@@ -36,6 +39,7 @@
 #include "game/play/spawn_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "tests/content/controles_cena.hpp"
+#include "tests/engine/audio/audio_test_signals.hpp"
 #include "platform/camera/orbit_follow_camera.hpp"
 #include "platform/shadow/blob_shadow.hpp"
 #include "platform/vehicle/car_camera.hpp"
@@ -605,6 +609,41 @@ TEST(MapaNovoTest, TheCarRestsOnItsWheelsAndTheCharacterStandsOnTheGround) {
   EXPECT_TRUE(andar->IsGrounded());
   EXPECT_NEAR(personagem->transform().Position().y, 0.0f, 0.05f);
   EXPECT_NEAR(personagem->transform().Position().z, -3.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// The car's sound system through a closed trunk: a car whose trunk muffles the music takes the
+// hats and the highs away (the mixer's "abafado" at 500 Hz), open it lets them through (5000).
+TEST(MapaNovoTest, AClosedTrunkMufflesTheMusicThroughTheMixer) {
+  Mapa mapa;
+  mapa.Gravar([](game::SaveController& s) { s.SetCarroEscolhido(1); });
+  mapa.Abrir();
+  Carro* carro = Carro::Instance();
+  ASSERT_NE(carro, nullptr);
+  ASSERT_TRUE(carro->carro.portaMalaAbafaSom);
+  carro->ronco.roncos->SetActive(false);  // only the music is measured
+  std::vector<float> heard;
+  engine::AudioSystem& audio = mapa.world.GetSystem<engine::AudioSystem>();
+  audio.SetOutputTap([&heard](std::span<const float> b) { heard.insert(heard.end(), b.begin(), b.end()); });
+  auto* som = mapa.world.CreateGameObject("SistemaSom")->AddComponent<engine::AudioSource>();
+  som->clip = MusicTrackClip(mapa.world, 0);
+  som->loop = true;
+  som->outputAudioMixerGroup = mapa.world.FindAsset<engine::AudioMixerGroup>(kGrupoMusica);
+  som->Play();
+  auto energiaAcima = [&](float abertura) {
+    carro->AbrirPortaMala(abertura);
+    mapa.world.RunFor(0.2);
+    heard.clear();
+    mapa.world.RunFor(2.0);
+    return engine::audio_test::EnergyAbove(engine::audio_test::Channel(heard, 0), 2000.0);
+  };
+  const double aberta = energiaAcima(1.0f), fechada = energiaAcima(0.0f);
+  EXPECT_GE(10.0 * std::log10(aberta / fechada), 20.0);
 }
 
 }  // namespace

@@ -4,15 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "content/cars.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "game/audio/motavox_mobile.hpp"
 #include "game/car/carro.hpp"
 #include "platform/vehicle/car_controller.hpp"
+#include "tests/engine/audio/audio_test_signals.hpp"
 
 namespace content {
 namespace {
@@ -129,6 +135,67 @@ TEST_F(RoncosTest, EachCarsVariantsHaveTheirOwnCurves) {
       const float pb = variantes[b].motor->highPitchCurve.Evaluate(0.8f);
       EXPECT_GT(std::fabs(pa - pb), 1e-4f) << variantes[a].nome << " and " << variantes[b].nome;
     }
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// The garage's roar test as a listener hears it: the pedal held three seconds (the engine speed
+// rising 1500 rpm a second from idle to 5400), then released (falling 1800 a second). The
+// note of the written samples, its firing frequency, follows the engine speed up and down.
+TEST(RoncoOuvidoTest, TheNoteRisesAndFallsWithTheEngineSpeed) {
+  engine::World world;
+  RegisterCars(world);
+  engine::GameObject* carro = world.Instantiate(std::string(kCarrosPath) + CarNames()[1], {0, 0, 0});
+  ASSERT_NE(carro, nullptr);
+  const game::Carro* c = carro->GetComponent<game::Carro>();
+  game::Motavox_mobile* motor = c->ronco.roncos->transform()
+                                    .Children()[static_cast<std::size_t>(c->ronco.roncoSelecionado)]
+                                    ->gameObject()
+                                    .GetComponent<game::Motavox_mobile>();
+  // Riding with the car (nothing holds it up here: it falls).
+  engine::GameObject* ouvinte = world.CreateGameObject("AudioListener", &carro->transform());
+  ouvinte->transform().SetPosition({2, 1, 0});
+  ouvinte->AddComponent<engine::AudioListener>();
+  motor->objAudioListner = ouvinte;
+  std::vector<float> ouvido;
+  world.GetSystem<engine::AudioSystem>().SetOutputTap(
+      [&ouvido](std::span<const float> b) { ouvido.insert(ouvido.end(), b.begin(), b.end()); });
+
+  constexpr float kPasso = 1.0f / 60.0f;
+  std::vector<float> rpmPorQuadro;
+  float rpm = 900.0f;
+  for (int quadro = 0; quadro < 60 * 8; ++quadro) {
+    const bool pedal = quadro >= 30 && quadro < 30 + 180;
+    if (pedal && rpm <= 7000.0f) rpm += 1500.0f * kPasso;
+    if (!pedal && quadro >= 30 && rpm > 900.0f) rpm -= 1800.0f * kPasso;
+    motor->engineCurrentRPM = rpm;
+    world.Step(kPasso);
+    rpmPorQuadro.push_back(rpm);
+  }
+  const std::vector<float> esquerdo = engine::audio_test::Channel(ouvido, 0);
+  // The note over windows of 8192 samples, against the engine speed at the window's middle.
+  std::vector<double> porRpm;
+  double notaNoAlto = 0.0, notaParado = 0.0;
+  for (std::size_t inicio = 0; inicio + 8192 <= esquerdo.size(); inicio += 4800) {
+    const std::vector<float> bins = engine::audio_test::Bins8192(std::span(esquerdo).subspan(inicio, 8192));
+    std::size_t pico = 4;  // above 20 Hz
+    for (std::size_t k = 4; k < 80; ++k)  // up to 470 Hz
+      if (bins[k] > bins[pico]) pico = k;
+    const double nota = static_cast<double>(pico) * 48000.0 / 8192.0;
+    const float rpmMeio = rpmPorQuadro[std::min(rpmPorQuadro.size() - 1, (inicio + 4096) / 800)];
+    if (rpmMeio >= 2000.0f) porRpm.push_back(nota / rpmMeio);
+    if (rpmMeio > 5000.0f) notaNoAlto = std::max(notaNoAlto, nota);
+    if (inicio + 8192 >= esquerdo.size()) notaParado = nota;
+  }
+  ASSERT_GT(porRpm.size(), 20u);
+  const auto [menor, maior] = std::minmax_element(porRpm.begin(), porRpm.end());
+  EXPECT_LT(*maior / *menor, 1.15) << "the note strays from the engine speed";
+  EXPECT_GT(notaNoAlto, 4.0 * notaParado);
+  EXPECT_NEAR(notaNoAlto / 5400.0, 1.0 / 30.0, 0.3 / 30.0);  // four cylinders: rpm / 30, the car's own pitch aside
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ inline std::vector<float> Bins(std::span<const float> mono) {
   return bins;
 }
 
+// Magnitudes of 8192 samples (4096 bins of 48000 / 8192 Hz), Hann window.
+inline std::vector<float> Bins8192(std::span<const float> mono) {
+  std::vector<float> bins(4096, 0.0f);
+  if (mono.size() >= 8192) MagnitudeSpectrum(mono.first(8192), FFTWindow::Hanning, bins);
+  return bins;
+}
+
 inline double BinHz() { return AudioSystem::kSampleRate / 16384.0; }
 
 inline double PeakHz(std::span<const float> mono) {

@@ -218,7 +218,7 @@ void AudioSystem::UpdateVoice(Voice& v) {
   if (!std::isfinite(v.target)) v.target = 0.0f;
 }
 
-void AudioSystem::MixVoice(Voice& v, float* out, int frames) {
+void AudioSystem::MixVoice(Voice& v, float* out, float* monoOut, int frames) {
   const AudioClip* c = v.clip.Get();
   const std::size_t count = c ? c->FrameCount() : 0;
   float* ring0 = v.history.data();
@@ -282,6 +282,7 @@ void AudioSystem::MixVoice(Voice& v, float* out, int frames) {
       m = room <= 0.0 ? 0 : static_cast<int>(std::min<double>(n, std::ceil(room / step)));
     }
     float* o = out + 2 * i;
+    float* mo = monoOut + i;
     if (m > 0) {
       // The run steps in fixed point (32 bits of fraction): an integer add a sample, where a
       // double would chain a slower add and a conversion from one sample to the next.
@@ -309,8 +310,7 @@ void AudioSystem::MixVoice(Voice& v, float* out, int frames) {
           const std::size_t i0 = static_cast<std::size_t>(fp >> 32);
           const float fr = static_cast<float>(static_cast<std::uint32_t>(fp)) * kFraction;
           const float x = (s[i0] + (s[i0 + 1] - s[i0]) * fr) * g;
-          o[2 * k] += x;
-          o[2 * k + 1] += x;
+          mo[k] += x;
           ring0[w & kHistoryMask] = x;
           ++w;
           fp += fstep;
@@ -336,8 +336,12 @@ void AudioSystem::MixVoice(Voice& v, float* out, int frames) {
       const float b = toSilence ? 0.0f : s[0];
       l = r = (s[i0] + (b - s[i0]) * fr) * g;
     }
-    o[0] += l;
-    o[1] += r;
+    if (stereo) {
+      o[0] += l;
+      o[1] += r;
+    } else {
+      mo[0] += l;
+    }
     ring0[w & kHistoryMask] = l;
     ring1[w & kHistoryMask] = r;
     ++w;
@@ -365,6 +369,7 @@ AudioSystem::Bus& AudioSystem::BusFor(const Voice& v) {
   Bus& b = buses_.emplace_back();
   b.mixer = mixer;
   b.buffer.assign(static_cast<std::size_t>(kBlock) * kOutputChannels, 0.0f);
+  b.mono.assign(static_cast<std::size_t>(kBlock), 0.0f);
   return b;
 }
 
@@ -428,7 +433,11 @@ void AudioSystem::ProcessBus(Bus& bus, int frames) {
     const Bus::Biquad& q = *sections[k];
     f[k] = {q.b0, q.b1, q.b2, q.a1, q.a2, q.z1[0], q.z2[0], q.z1[1], q.z2[1]};
   }
-  const float* x = bus.buffer.data();
+  float* x = bus.buffer.data();
+  for (int i = 0; i < frames; ++i) {
+    x[2 * i] += bus.mono[static_cast<std::size_t>(i)];
+    x[2 * i + 1] += bus.mono[static_cast<std::size_t>(i)];
+  }
   float* m = master_.data();
   const float from = bus.level, delta = (level - from) / static_cast<float>(frames);
   for (int i = 0; i < frames; ++i) {
@@ -465,7 +474,6 @@ void AudioSystem::RenderBlock(int frames) {
   const std::size_t n = static_cast<std::size_t>(frames) * kOutputChannels;
   std::memset(master_.data(), 0, n * sizeof(float));
   for (Bus& b : buses_) {
-    if (b.used) std::memset(b.buffer.data(), 0, n * sizeof(float));
     b.used = false;
   }
   for (std::size_t k = 0; k < active_.size(); ++k) {
@@ -474,9 +482,10 @@ void AudioSystem::RenderBlock(int frames) {
     Bus& bus = BusFor(v);
     if (!bus.used) {
       std::memset(bus.buffer.data(), 0, n * sizeof(float));
+      std::memset(bus.mono.data(), 0, static_cast<std::size_t>(frames) * sizeof(float));
       bus.used = true;
     }
-    MixVoice(v, bus.buffer.data(), frames);
+    MixVoice(v, bus.buffer.data(), bus.mono.data(), frames);
   }
   for (Bus& b : buses_)
     if (b.used) ProcessBus(b, frames);

@@ -86,7 +86,8 @@ class AudioSystem final : public WorldSystem {
   };
   struct Bus {
     Ref<AudioMixer> mixer;
-    std::vector<float> buffer;
+    std::vector<float> buffer;  // stereo, interleaved
+    std::vector<float> mono;    // mono voices, added to both channels once for the whole bus
     // Two low-pass sections (24 dB per octave) for "abafado", a low shelf for "grave".
     struct Biquad {
       float b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
@@ -103,7 +104,7 @@ class AudioSystem final : public WorldSystem {
   void Release(int index);
   void Detach(AudioSource& source);  // its voice becomes a fading tail
   void UpdateVoice(Voice& v);
-  void MixVoice(Voice& v, float* bus, int frames);
+  void MixVoice(Voice& v, float* stereo, float* mono, int frames);
   Bus& BusFor(const Voice& v);
   void ProcessBus(Bus& bus, int frames);
   void RenderBlock(int frames);

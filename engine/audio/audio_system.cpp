@@ -55,8 +55,8 @@ AudioSystem::AudioSystem(World& world) : world_(world) {
 }
 
 AudioSystem::~AudioSystem() {
-  // Sources still alive (a world ending frees its systems after its objects, but a test's source
-  // may outlive nothing) must not reach back.
+  // A world frees its objects before its systems, so no source should be left; one that is must
+  // not reach back into a freed mixer.
   for (Voice& v : voices_)
     if (v.source) v.source->system_ = nullptr;
 }
@@ -304,6 +304,16 @@ void AudioSystem::MixVoice(Voice& v, float* out, float* monoOut, int frames) {
           ++w;
           fp += fstep;
         }
+      } else if (dg == 0.0f) {  // a steady gain, the usual case
+        for (int k = 0; k < m; ++k) {
+          const std::size_t i0 = static_cast<std::size_t>(fp >> 32);
+          const float fr = static_cast<float>(static_cast<std::uint32_t>(fp)) * kFraction;
+          const float x = (s[i0] + (s[i0 + 1] - s[i0]) * fr) * g;
+          mo[k] += x;
+          ring0[(w + static_cast<std::size_t>(k)) & kHistoryMask] = x;
+          fp += fstep;
+        }
+        w += static_cast<std::size_t>(m);
       } else {
         for (int k = 0; k < m; ++k) {
           g += dg;
@@ -415,7 +425,7 @@ void AudioSystem::ProcessBus(Bus& bus, int frames) {
   }
   // "volume": a level in dB; -80 and below is silence. It ramps over the block.
   levelDb = hasLevel ? std::clamp(Finite(levelDb, 0.0f), -80.0f, 20.0f) : 0.0f;
-  const float level = levelDb <= -80.0f ? 0.0f : std::pow(10.0f, levelDb / 20.0f);
+  const float level = levelDb <= -80.0f ? 0.0f : levelDb == 0.0f ? 1.0f : std::pow(10.0f, levelDb / 20.0f);
 
   // Every section in one pass, both channels side by side: each sample's chain through the
   // sections overlaps the next sample's, where a pass per section would wait on every sample.
@@ -433,15 +443,20 @@ void AudioSystem::ProcessBus(Bus& bus, int frames) {
     const Bus::Biquad& q = *sections[k];
     f[k] = {q.b0, q.b1, q.b2, q.a1, q.a2, q.z1[0], q.z2[0], q.z1[1], q.z2[1]};
   }
-  float* x = bus.buffer.data();
-  for (int i = 0; i < frames; ++i) {
-    x[2 * i] += bus.mono[static_cast<std::size_t>(i)];
-    x[2 * i + 1] += bus.mono[static_cast<std::size_t>(i)];
-  }
+  const float* x = bus.buffer.data();
+  const float* mono = bus.mono.data();
   float* m = master_.data();
   const float from = bus.level, delta = (level - from) / static_cast<float>(frames);
+  if (count == 0 && delta == 0.0f) {  // a plain bus at a steady level: one pass the compiler widens
+    for (int i = 0; i < frames; ++i) {
+      m[2 * i] += (x[2 * i] + mono[i]) * level;
+      m[2 * i + 1] += (x[2 * i + 1] + mono[i]) * level;
+    }
+    bus.level = level;
+    return;
+  }
   for (int i = 0; i < frames; ++i) {
-    float l = x[2 * i], r = x[2 * i + 1];
+    float l = x[2 * i] + mono[i], r = x[2 * i + 1] + mono[i];
     for (int k = 0; k < count; ++k) {
       Section& q = f[k];
       const float yl = q.b0 * l + q.zl1, yr = q.b0 * r + q.zr1;
@@ -503,6 +518,31 @@ void AudioSystem::RenderBlock(int frames) {
   if (tap_) tap_(block);
 }
 
+void AudioSystem::AdvanceUnheard(long long frames) {
+  for (std::size_t k = active_.size(); k-- > 0;) {
+    const int index = active_[k];
+    Voice& v = voices_[static_cast<std::size_t>(index)];
+    const AudioClip* c = v.clip.Get();
+    v.gain = v.target;
+    v.written = 0;  // nothing was heard
+    if (c && c->HasSamples()) {
+      const double length = static_cast<double>(c->FrameCount());
+      v.position += v.step * static_cast<double>(frames);
+      if (!std::isfinite(v.position) || v.position >= length) {
+        if (v.loop && std::isfinite(v.position)) {
+          v.position = std::fmod(v.position, length);
+        } else {
+          if (v.source) v.source->playing_ = false;
+          v.tail = true;
+          v.gain = 0.0f;
+        }
+      }
+    }
+    if (v.tail && v.gain <= 0.0f) Release(index);
+  }
+  samplesMixed_ += frames;
+}
+
 void AudioSystem::Render(double seconds) {
   if (mixing_) return;
   if (!std::isfinite(seconds) || seconds < 0.0) seconds = 0.0;
@@ -513,6 +553,10 @@ void AudioSystem::Render(double seconds) {
   lastFrame_.clear();
   mixing_ = true;
   for (int i : active_) UpdateVoice(voices_[static_cast<std::size_t>(i)]);
+  if (!mixingOn_) {
+    AdvanceUnheard(left);
+    left = 0;
+  }
   while (left > 0) {
     const int frames = static_cast<int>(std::min<long long>(left, kBlock));
     RenderBlock(frames);

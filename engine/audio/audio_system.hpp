@@ -41,6 +41,11 @@ class AudioSystem final : public WorldSystem {
   // Called with every block of output, in order, as it is mixed (the program writes them to a
   // file). An empty function stops it.
   void SetOutputTap(std::function<void(std::span<const float>)> tap) { tap_ = std::move(tap); }
+  // Off: no samples are made (a run without sound output). Time goes on as if they were: clips
+  // advance, those that do not loop end, fades finish; no block reaches the tap, the last frame
+  // is empty and spectra read zeros. On by default.
+  void SetMixing(bool on) { mixingOn_ = on; }
+  bool Mixing() const { return mixingOn_; }
   // Samples per channel mixed since the world began.
   long long SamplesMixed() const { return samplesMixed_; }
 
@@ -108,6 +113,7 @@ class AudioSystem final : public WorldSystem {
   Bus& BusFor(const Voice& v);
   void ProcessBus(Bus& bus, int frames);
   void RenderBlock(int frames);
+  void AdvanceUnheard(long long frames);
 
   World& world_;
   std::vector<Voice> voices_;
@@ -121,6 +127,7 @@ class AudioSystem final : public WorldSystem {
   double carry_ = 0.0;  // the fraction of a sample not yet mixed
   long long samplesMixed_ = 0;
   bool mixing_ = false;
+  bool mixingOn_ = true;
 };
 
 }  // namespace engine

@@ -408,3 +408,29 @@ TEST_F(AudioSystemTest, TheFirstListenerEnabledIsHeardFromAndTheNextTakesOver) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(AudioSystemTest, WithoutMixingTimeGoesOnAndNothingIsHeard) {
+  AudioSource* once = Source(Clip(Sine(200.0, kRate / 4)), false);
+  AudioSource* looping = Source(Clip(Sine(300.0, kRate)));
+  once->Play();
+  looping->Play();
+  Play(0.1);
+  audio.SetMixing(false);
+  const long long before = audio.SamplesMixed();
+  EXPECT_TRUE(Play(0.3).empty());
+  EXPECT_EQ(audio.SamplesMixed() - before, 14400);
+  EXPECT_FALSE(once->IsPlaying());  // its quarter second ran out unheard
+  EXPECT_TRUE(looping->IsPlaying());
+  EXPECT_TRUE(audio.LastFrame().empty());
+  std::vector<float> bins(256, 1.0f);
+  looping->GetSpectrumData(bins, 0, FFTWindow::Rectangular);
+  EXPECT_EQ(bins, std::vector<float>(256, 0.0f));
+  audio.SetMixing(true);
+  EXPECT_GT(Rms(Play(0.1)), 0.5f);
+}
+
+}  // namespace
+}  // namespace engine

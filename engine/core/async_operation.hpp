@@ -4,11 +4,18 @@
 //
 // Progress is frame based: it climbs to 0.9 over the world's asyncLoadFrames frame ends, waits
 // there while allowSceneActivation is false, and the scene is swapped in at a frame end after
-// that; then it reads 1 and isDone().
+// that; then it reads 1 and isDone(). An additive load builds its scene out of sight meanwhile,
+// the builder at the first frame end and one build part at each one after, and takes as many more
+// frame ends as it has parts beyond asyncLoadFrames - 1.
+//
+// An unload (World::UnloadSceneAsync) is an operation too: its progress is the share of the
+// scene's objects destroyed so far.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
@@ -28,6 +35,7 @@ class AsyncOperation {
   const std::string& error() const { return error_; }
   const std::string& sceneName() const { return sceneName_; }
   LoadSceneMode mode() const { return mode_; }
+  bool isUnload() const { return unload_; }
 
  private:
   friend class World;
@@ -48,6 +56,16 @@ class AsyncOperation {
   bool done_ = false;
   bool failed_ = false;
   std::string error_;
+
+  // An additive load's scene while it is built out of sight, and the objects waiting to wake.
+  std::unique_ptr<Scene> staged_;
+  std::vector<GameObject*> stagedObjects_;
+  bool builderRan_ = false;
+
+  // An unload: the scene by id (it may go by other means meanwhile) and its object count at start.
+  bool unload_ = false;
+  std::uint64_t unloadSceneId_ = 0;
+  std::size_t unloadTotal_ = 0;
 };
 
 // `co_await op;` in a routine: goes on at once when the load is already done (or failed), else in

@@ -1,6 +1,22 @@
 #include "engine/core/scene.hpp"
 
 namespace engine {
+namespace {
+std::uint64_t NextSceneId() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+}  // namespace
+
+Scene::Scene(std::string sceneName) : name_(std::move(sceneName)), id_(NextSceneId()) {}
+
+bool Scene::RunNextBuildPart() {
+  if (parts_.empty()) return false;
+  SceneBuildPart part = std::move(parts_.front());
+  parts_.pop_front();
+  part(*this);
+  return true;
+}
 
 std::vector<GameObject*> Scene::RootObjects() const {
   std::vector<GameObject*> roots;

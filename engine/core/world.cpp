@@ -53,7 +53,12 @@ World::~World() {
   pendingLoads_.clear();
   for (Scene* scene : LoadedScenes())
     for (GameObject* root : scene->RootObjects()) Destroy(root);
+  // Scenes still being built out of sight: their objects never woke, but they are listed.
+  for (auto& op : asyncLoads_)
+    if (op->staged_)
+      for (GameObject* root : op->staged_->RootObjects()) Destroy(root);
   FlushDestroyed();
+  for (auto& op : asyncLoads_) op->staged_.reset();
   for (auto& r : routines_)
     if (r->handle) r->handle.destroy();
   routines_.clear();
@@ -468,11 +473,17 @@ void World::FlushDestroyed() {
     }
     // An object destroyed at once while its scene or template is still being built leaves the
     // build: it never wakes.
+    auto dead = [](const GameObject* g) { return g->dying_; };
     for (Build& build : builds_)
-      build.objects.erase(std::remove_if(build.objects.begin(), build.objects.end(),
-                                         [](const GameObject* g) { return g->dying_; }),
-                          build.objects.end());
-    for (Scene* scene : LoadedScenes()) {
+      build.objects.erase(std::remove_if(build.objects.begin(), build.objects.end(), dead), build.objects.end());
+    std::vector<Scene*> scenes = LoadedScenes();
+    for (auto& op : asyncLoads_)
+      if (op->staged_) {
+        scenes.push_back(op->staged_.get());
+        auto& v = op->stagedObjects_;
+        v.erase(std::remove_if(v.begin(), v.end(), dead), v.end());
+      }
+    for (Scene* scene : scenes) {
       auto& v = scene->objects_;
       v.erase(std::remove_if(v.begin(), v.end(), [](const auto& p) { return p->dying_; }), v.end());
     }
@@ -572,6 +583,20 @@ void World::AdvanceAsyncLoads() {
   for (std::size_t i = 0; i < n; ++i) {
     std::shared_ptr<AsyncOperation> op = asyncLoads_[i];  // a copy: a build may add loads
     if (op->done_) continue;
+    if (op->unload_) {
+      AdvanceUnload(*op);
+      continue;
+    }
+    if (op->mode_ == LoadSceneMode::Additive) {
+      const bool prepared = op->builderRan_ && op->staged_->PendingBuildParts() == 0 && op->step_ >= op->frames_;
+      if (!prepared) {
+        PrepareStaged(*op);
+        continue;
+      }
+      if (!op->allowSceneActivation) continue;
+      ActivateStaged(*op);
+      continue;
+    }
     if (op->step_ < op->frames_) {
       ++op->step_;
       // From the step count, so the last step lands on 0.9 exactly.
@@ -609,8 +634,96 @@ bool World::DoLoadScene(const std::string& name, LoadSceneMode mode) {
   SceneBuilder builder = it->second;  // the builder may register scenes
   builds_.push_back({scene, {}});
   builder(*scene);
+  while (scene->RunNextBuildPart()) {
+  }
   EndBuild();
   return true;
+}
+
+template <class Run>
+void World::InStagedBuild(AsyncOperation& op, Run run) {
+  builds_.push_back({op.staged_.get(), std::move(op.stagedObjects_)});
+  run(*op.staged_);
+  op.stagedObjects_ = std::move(builds_.back().objects);
+  builds_.pop_back();
+}
+
+void World::PrepareStaged(AsyncOperation& op) {
+  if (!op.builderRan_) {
+    auto it = sceneBuilders_.find(op.sceneName_);
+    if (it == sceneBuilders_.end()) {
+      op.Fail("no scene named '" + op.sceneName_ + "'");
+      return;
+    }
+    op.staged_ = std::make_unique<Scene>(op.sceneName_);
+    op.staged_->loaded_ = false;
+    SceneBuilder builder = it->second;  // the builder may register scenes
+    op.builderRan_ = true;
+    InStagedBuild(op, [&](Scene& scene) { builder(scene); });
+  } else {
+    InStagedBuild(op, [](Scene& scene) { scene.RunNextBuildPart(); });
+  }
+  ++op.step_;
+  // The parts left may grow as parts add parts; progress never goes back.
+  const std::size_t left = op.staged_->PendingBuildParts();
+  const int total = std::max(op.frames_, op.step_ + static_cast<int>(left));
+  const float now = (left == 0 && op.step_ >= op.frames_) ? kAsyncPrepared
+                                                            : static_cast<float>(0.9 * op.step_ / total);
+  op.progress_ = std::max(op.progress_, now);
+}
+
+void World::ActivateStaged(AsyncOperation& op) {
+  op.staged_->loaded_ = true;
+  Scene* scene = op.staged_.get();
+  scenes_.push_back(std::move(op.staged_));
+  builds_.push_back({scene, std::move(op.stagedObjects_)});
+  op.stagedObjects_.clear();
+  EndBuild();
+  op.progress_ = 1.0f;
+  op.done_ = true;
+}
+
+std::shared_ptr<AsyncOperation> World::UnloadSceneAsync(std::string_view name) {
+  std::shared_ptr<AsyncOperation> op(new AsyncOperation(std::string(name), LoadSceneMode::Additive, 1));
+  op->unload_ = true;
+  Scene* scene = GetSceneByName(name);
+  if (!scene || scene == dontDestroy_) {
+    Log::Error("Scene '" + std::string(name) + "' can't be unloaded: it is not loaded");
+    op->Fail("scene '" + std::string(name) + "' is not loaded");
+    return op;
+  }
+  op->unloadSceneId_ = scene->Id();
+  op->unloadTotal_ = scene->objects_.size();
+  asyncLoads_.push_back(op);
+  return op;
+}
+
+void World::AdvanceUnload(AsyncOperation& op) {
+  Scene* scene = nullptr;
+  for (const auto& s : scenes_)
+    if (s->Id() == op.unloadSceneId_) scene = s.get();
+  if (scene) {
+    const std::size_t budget = static_cast<std::size_t>(std::max(1, asyncUnloadObjectsPerFrame));
+    std::size_t destroyed = 0;
+    for (GameObject* root : scene->RootObjects()) {
+      if (destroyed >= budget) break;
+      std::vector<GameObject*> tree;
+      CollectTree(*root, tree);
+      destroyed += tree.size();
+      Destroy(root);
+    }
+    FlushDestroyed();
+    if (!scene->RootObjects().empty()) {
+      const std::size_t left = scene->objects_.size();
+      const std::size_t total = std::max(op.unloadTotal_, left);
+      op.progress_ = std::max(op.progress_, total ? static_cast<float>(total - left) / static_cast<float>(total) : 0.0f);
+      return;
+    }
+    RemoveScene(scene);
+  }
+  // Gone by other means (unloaded, or replaced by a single load) counts as done as well.
+  op.progress_ = 1.0f;
+  op.done_ = true;
 }
 
 bool World::UnloadScene(std::string_view name) {
@@ -621,14 +734,20 @@ bool World::UnloadScene(std::string_view name) {
   }
   for (GameObject* root : scene->RootObjects()) Destroy(root);
   FlushDestroyed();
+  RemoveScene(scene);
+  return true;
+}
+
+void World::RemoveScene(Scene* scene) {
   scene->loaded_ = false;
-  scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& p) { return p.get() == scene; }));
+  const auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& p) { return p.get() == scene; });
+  if (it == scenes_.end()) return;
+  scenes_.erase(it);
   if (activeScene_ == scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
   if (!activeScene_) {
     scenes_.push_back(std::make_unique<Scene>("Untitled"));
     activeScene_ = scenes_.back().get();
   }
-  return true;
 }
 
 bool World::SetActiveScene(Scene* scene) {

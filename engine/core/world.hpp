@@ -140,7 +140,12 @@ class World {
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                  LoadSceneMode mode = LoadSceneMode::Single);
   bool UnloadScene(std::string_view name);
+  // Destroys the scene's objects over frame ends, at most asyncUnloadObjectsPerFrame a frame end
+  // (whole trees: at least one root each time), then removes the scene; never null. A scene that is
+  // not loaded logs the same error as UnloadScene and gives an operation already failed.
+  std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
   Scene* GetActiveScene() const { return activeScene_; }
+  // The active scene is where new objects go and whose render settings are in force.
   bool SetActiveScene(Scene* scene);
   Scene* GetSceneByName(std::string_view name) const;
   std::vector<Scene*> LoadedScenes() const;  // in load order, the surviving-objects scene last
@@ -177,6 +182,8 @@ class World {
   // Frame ends an asynchronous load takes to reach 0.9 (below 1 counts as 1); each load reads
   // it when it starts.
   int asyncLoadFrames = 10;
+  // Objects an asynchronous unload destroys at one frame end (below 1 counts as 1).
+  int asyncUnloadObjectsPerFrame = 200;
   DeviceSettings& Device() { return device_; }
   PrefsStore& Prefs() { return *prefs_; }
   void SetPrefs(std::unique_ptr<PrefsStore> prefs);
@@ -255,7 +262,15 @@ class World {
   void FinishRoutine(RunningRoutine& r);
   void RunPendingLoads();
   void AdvanceAsyncLoads();
+  // One frame end of an additive load's preparation: the builder, or its next part.
+  void PrepareStaged(AsyncOperation& op);
+  void ActivateStaged(AsyncOperation& op);
+  void AdvanceUnload(AsyncOperation& op);
+  // Runs `run` with the staged scene as the one being built, its objects kept for the wake.
+  template <class Run>
+  void InStagedBuild(AsyncOperation& op, Run run);
   bool DoLoadScene(const std::string& name, LoadSceneMode mode);
+  void RemoveScene(Scene* scene);
   void MarkDestroyPending(GameObject& go);
   void MoveToScene(GameObject& go, Scene* scene);
   Scene* TargetScene() const;

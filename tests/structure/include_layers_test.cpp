@@ -35,7 +35,7 @@ constexpr int kTopLayer = 5;  // bench/, fuzz/: may use everything
 const std::vector<std::string> kThirdPartyHeaders = {
     "sqlite3.h", "bullet/", "btBulletDynamicsCommon.h", "btBulletCollisionCommon.h", "LinearMath/",
     "BulletCollision/", "BulletDynamics/", "sndfile.h", "kiss_fft", "histedit.h", "editline/",
-    "readline/", "nlohmann/"};
+    "readline/", "nlohmann/", "boost/", "cairo"};
 
 struct Include {
   std::string from;  // path relative to the root
@@ -156,7 +156,7 @@ std::vector<Include> ReadIncludes(const fs::path& root) {
 
 // A forward declaration shows a library's type as much as an include does.
 std::vector<std::string> ThirdPartyNamesInHeaders(const fs::path& root) {
-  static const std::regex kName(R"(\b(sqlite3\w*|bt[A-Z]\w+|SNDFILE|kiss_fft\w*|EditLine|nlohmann)\b)");
+  static const std::regex kName(R"(\b(sqlite3\w*|bt[A-Z]\w+|SNDFILE|kiss_fft\w*|EditLine|nlohmann|boost::\w+|cairo_\w+)\b)");
   std::vector<std::string> faults;
   for (const char* top : {"engine", "platform", "game", "content", "app"}) {
     if (!fs::exists(root / top)) continue;

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <set>
 
+#include "app/game_map.hpp"
 #include "app/game_state.hpp"
 #include "app/interrupt.hpp"
 #include "engine/core/application.hpp"
@@ -24,6 +25,7 @@
 #include "engine/ui/widget_hint.hpp"
 #include "engine/ui/widget_registry.hpp"
 #include "platform/ads/ad_network.hpp"
+#include "platform/navigation/map_picture.hpp"
 
 namespace app {
 
@@ -254,6 +256,11 @@ const std::vector<Command>& CommandRunner::Commands() {
        "ads reward          the rewarded video on show is watched to the end\n"
        "ads close           the ad on show is closed without a reward",
        "ads reward", &R::Ads},
+      {"map", "FILE", 1, 1, Split::Words, Completes::Nothing, "draw the full map to FILE (.svg or .png)",
+       "Seen from above, north up: the ground and its walls, the roads and crossroads, the named obstacles\n"
+       "and zones, the route to the navigation target, the car (red) and the character (blue) pointing\n"
+       "where they face, and the map cursor (a yellow ring). FILE ends in .svg or .png.",
+       "map mapa.png", &R::Map},
       {"quit", "", 0, 0, Split::Words, Completes::Nothing, "end the session (Ctrl-D does too)", "", "quit", &R::Quit},
   };
   return table;
@@ -571,6 +578,14 @@ CommandRunner::Result CommandRunner::Pref(const Args& a) {
   if (type == "int") out_ << key << "=" << prefs.GetInt(key, 0) << "\n";
   else if (type == "float") out_ << key << "=" << engine::FloatText(prefs.GetFloat(key, 0.0f)) << "\n";
   else out_ << key << "=" << prefs.GetString(key, "") << "\n";
+  return Result::Continue;
+}
+
+CommandRunner::Result CommandRunner::Map(const Args& a) {
+  const std::string& file = a.words[0];
+  std::string why;
+  if (!platform::DrawMap(GameMapPicture(world_), file, why)) return Fail("map: " + why);
+  out_ << "map written to " << Shown(file) << "\n";
   return Result::Continue;
 }
 

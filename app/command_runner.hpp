@@ -81,6 +81,7 @@ class CommandRunner {
   Result Widgets(const Args& a);
   Result Pref(const Args& a);
   Result Ads(const Args& a);
+  Result Map(const Args& a);
   // Pointer down or up on a target, for hold and release.
   Result Pointer(const Args& a, bool down);
 

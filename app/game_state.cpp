@@ -22,6 +22,7 @@
 #include "game/frontend/oficina.hpp"
 #include "game/frontend/menu_controller.hpp"
 #include "game/save/save_controller.hpp"
+#include "platform/grading/color_grading.hpp"
 #include "platform/vehicle/car_controller.hpp"
 
 namespace app {
@@ -261,6 +262,21 @@ const std::vector<Key>& Keys() {
       {"look_neon", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Flag(v.GetPecaBool(c, v.pecaCarro.neon)); }); }},
       {"look_led", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Flag(v.GetPecaBool(c, v.pecaCarro.ledSom)); }); }},
       {"sources", [](const Scope& s) { return Sources(s.world); }},
+      // The scenes loaded, the additive ones after the first, in load order.
+      {"scenes", [](const Scope& s) {
+         std::vector<std::string> names;
+         for (const engine::Scene* scene : s.world.LoadedScenes())
+           if (scene != s.world.DontDestroyScene()) names.push_back(scene->Name());
+         return Names(names);
+       }},
+      // Each camera's colour-grading table ("none" when it leaves the picture alone).
+      {"grading", [](const Scope& s) {
+         const auto effects = s.world.FindObjectsOfType<platform::ColorGradingEffect>();
+         if (effects.empty()) return None();
+         std::vector<std::string> tables;
+         for (const platform::ColorGradingEffect* e : effects) tables.push_back(e->Describe());
+         return Names(tables);
+       }},
   };
   return keys;
 }

@@ -16,8 +16,9 @@ namespace app {
 // speed, fuel, engine, player, car_pos, camera ("x,y,z facing dx,dy,dz" of the camera the player
 // sees), banner, panels, the menu's and the loading bar's keys, then the car's gearbox (rpm_audio
 // is the engine speed its selected roar's synthesiser hears), body and lights, the character's
-// heading, dance and looks, the menu's car, then whether the car is in the garage and the current
-// car's stored look (look_...), and the audio sources playing.
+// heading, dance and looks, the menu's car, then whether the car is in the garage, the current
+// car's stored look (look_...), the audio sources playing, the loaded scenes and the cameras'
+// colour grading.
 const std::vector<std::string_view>& GameStateKeys();
 bool IsGameStateKey(std::string_view key);
 

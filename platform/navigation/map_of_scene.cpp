@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/world.hpp"
+#include "engine/physics/character_controller.hpp"
 #include "engine/physics/collider.hpp"
 #include "platform/navigation/road_navigator.hpp"
 
@@ -78,11 +79,16 @@ bool IsEdge(const MapRect& r, const MapRect& ground) {
 
 }  // namespace
 
-MapPicture MapOfScene(const engine::World& world) {
+MapPicture MapOfScene(const engine::World& world, const std::vector<const engine::GameObject*>& leaveOut) {
   MapPicture picture;
   std::vector<Footprint> solids;
+  auto leftOut = [&](const engine::Collider& c) {
+    return std::any_of(leaveOut.begin(), leaveOut.end(),
+                       [&](const engine::GameObject* root) { return root && c.transform().IsChildOf(root->transform()); });
+  };
   for (const engine::Collider* c : world.FindObjectsOfType<engine::Collider>()) {
-    if (!!c->Enabled() || c->AttachedRigidbody()) continue;
+    if (!c->Enabled() || c->AttachedRigidbody() || dynamic_cast<const engine::CharacterController*>(c) || leftOut(*c))
+      continue;
     Footprint f;
     if (!FootprintOf(*c, f)) continue;
     if (f.trigger) picture.zones.push_back(f.rect);

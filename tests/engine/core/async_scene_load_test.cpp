@@ -309,16 +309,19 @@ TEST_F(AsyncSceneLoadTest, LoadStartedByAnActivatedSceneCountsFromTheNextFrameEn
     chained = World::Current().LoadSceneAsync("Next", LoadSceneMode::Additive);
   });
   world.asyncLoadFrames = 1;
-  auto first = world.LoadSceneAsync("Chain", LoadSceneMode::Additive);
+  auto first = world.LoadSceneAsync("Chain");
   world.RunFrames(2);
   ASSERT_TRUE(first->isDone());
   ASSERT_NE(chained, nullptr);
   EXPECT_EQ(chained->progress(), 0.0f);
+  // The additive scene is built out of sight at the first frame end it counts, and shown at the next.
   world.Step(0.02f);
   EXPECT_EQ(chained->progress(), 0.9f);
+  EXPECT_EQ(GameObject::Find("inNext"), nullptr);
   world.Step(0.02f);
   EXPECT_TRUE(chained->isDone());
-  EXPECT_EQ(builtAtFrame, std::vector<std::uint64_t>{4});
+  EXPECT_NE(GameObject::Find("inNext"), nullptr);
+  EXPECT_EQ(builtAtFrame, std::vector<std::uint64_t>{3});
 }
 
 TEST_F(AsyncSceneLoadTest, LoadAskedForByAnActivatedSceneHappensAtTheSameFrameEnd) {

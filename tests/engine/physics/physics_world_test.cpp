@@ -50,6 +50,63 @@ Rigidbody* MakeBody(World& world, const char* name, const Vector3& at) {
   return box->gameObject().AddComponent<Rigidbody>();
 }
 
+// A camera mount's jitter fix: interpolation off for one physics step, then on again.
+class MountFix final : public Component {
+ public:
+  struct Seen {
+    std::uint64_t step;
+    float height;
+    RigidbodyInterpolation mode;
+  };
+  std::vector<Seen> seen;
+  Routine Fix() {
+    co_await WaitForFixedUpdate();
+    Note(RigidbodyInterpolation::None);
+    co_await WaitForFixedUpdate();
+    Note(RigidbodyInterpolation::Interpolate);
+  }
+
+ private:
+  void Note(RigidbodyInterpolation mode) {
+    // Looked up again at each step: the body may have gone meanwhile.
+    auto* body = gameObject().GetComponent<Rigidbody>();
+    if (!body) return;
+    body->interpolation = mode;
+    seen.push_back({World::Current().GetTime().fixedStepCount, transform().Position().y, body->interpolation});
+  }
+};
+
+TEST(PhysicsWorldTest, PhysicsStepWaitsEachEndRightAfterTheNextStepAndNoFrameWithoutOne) {
+  World world;
+  Rigidbody* body = MakeBody(world, "Mount", {0, 10, 0});
+  body->interpolation = RigidbodyInterpolation::Interpolate;
+  auto* fix = body->gameObject().AddComponent<MountFix>();
+  world.Step(kStep);
+  const std::uint64_t before = world.GetTime().fixedStepCount;
+  fix->StartRoutine(fix->Fix());
+  world.Step(kStep / 4);  // a frame too short for a physics step
+  EXPECT_TRUE(fix->seen.empty());
+  world.Step(kStep * 3.5f);  // with the quarter before: four steps
+  ASSERT_EQ(fix->seen.size(), 2u);
+  EXPECT_EQ(fix->seen[0].step, before + 1);
+  EXPECT_EQ(fix->seen[1].step, before + 2);
+  EXPECT_LT(fix->seen[1].height, fix->seen[0].height);  // the body fell between the two
+  EXPECT_EQ(fix->seen[0].mode, RigidbodyInterpolation::None);
+  EXPECT_EQ(body->interpolation, RigidbodyInterpolation::Interpolate);
+}
+
+TEST(PhysicsWorldTest, InterpolationModeLeavesTheSimulationAlone) {
+  World world;
+  MakeGround(world);
+  Rigidbody* plain = MakeBody(world, "Plain", {-3, 4, 0});
+  Rigidbody* smooth = MakeBody(world, "Smooth", {3, 4, 0});
+  smooth->interpolation = RigidbodyInterpolation::Interpolate;
+  for (int i = 0; i < 60; ++i) {
+    world.Step(kStep);
+    ASSERT_EQ(plain->transform().Position().y, smooth->transform().Position().y) << "step " << i;
+  }
+}
+
 TEST(PhysicsWorldTest, FallingBodiesComeToRestOnStaticGround) {
   struct Case {
     const char* name;

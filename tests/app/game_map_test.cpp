@@ -1,0 +1,141 @@
+// `map FILE` on the play map, read back as a person's viewer would: the car's colour where the car
+// is with the cursor's ring round it, the character where it stands, the map's own walls and named
+// objects, and the route once a navigation target is set.
+#include "app/game_map.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cairo.h>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/command_runner.hpp"
+#include "content/content.hpp"
+#include "content/mapa_novo.hpp"
+#include "engine/core/world.hpp"
+#include "game/car/carro.hpp"
+#include "game/character/personagem_controller.hpp"
+#include "platform/navigation/road_navigator.hpp"
+#include "platform/vehicle/car_camera.hpp"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameMapTest : public ::testing::Test {
+ protected:
+  GameMapTest() {
+    content::RegisterAll(world);
+    world.LoadScene(content::kMapaNovo);
+    world.RunFor(0.5);
+    dir = fs::temp_directory_path() /
+          ("carro_game_map_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::create_directories(dir);
+  }
+  ~GameMapTest() override {
+    fs::remove_all(dir);
+    platform::CarCamera::onViewChanged = nullptr;
+    platform::CarCamera::isTopCamera = false;
+  }
+
+  int Run(const std::string& lines) {
+    std::istringstream in(lines);
+    CommandRunner runner(world, 60.0f, out, err);
+    return runner.RunAll(in, false, false);
+  }
+
+  // The colour of the picture's pixel under a world point, read from the written PNG.
+  platform::MapColor PixelAt(const fs::path& file, const platform::MapPicture& map, const engine::Vector3& where,
+                             engine::Vector2 offset = {}) {
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> png(cairo_image_surface_create_from_png(file.c_str()),
+                                                                     cairo_surface_destroy);
+    EXPECT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
+    const engine::Vector2 p = platform::MapPixel(map, where);
+    const int x = static_cast<int>(std::floor(p.x + offset.x)), y = static_cast<int>(std::floor(p.y + offset.y));
+    const unsigned char* row = cairo_image_surface_get_data(png.get()) + y * cairo_image_surface_get_stride(png.get());
+    const auto pixel = *reinterpret_cast<const std::uint32_t*>(row + 4 * x);
+    return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF)};
+  }
+
+  static bool Near(platform::MapColor a, platform::MapColor b) {
+    return std::abs(a.r - b.r) < 8 && std::abs(a.g - b.g) < 8 && std::abs(a.b - b.b) < 8;
+  }
+
+  engine::World world;
+  std::ostringstream out, err;
+  fs::path dir;
+};
+
+TEST_F(GameMapTest, TheCarsPixelLiesWhereTheCarIsWithTheCursorOnIt) {
+  game::Carro* carro = game::Carro::Instance();
+  ASSERT_NE(carro, nullptr);
+  carro->transform().SetPositionAndRotation({60, 0.6f, 90}, engine::Quaternion::Euler({0, 90, 0}));
+  world.RunFrames(2);
+  const fs::path file = dir / "mapa.png";
+  ASSERT_EQ(Run("map " + file.string() + "\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "map written to " + file.string() + "\n");
+
+  const platform::MapPicture map = GameMapPicture(world);
+  const engine::Vector3 car = carro->transform().Position();
+  EXPECT_TRUE(Near(PixelAt(file, map, car), platform::kMapCarColor));
+  EXPECT_TRUE(Near(PixelAt(file, map, car, {4, 0}), platform::kMapCarColor));  // it faces east
+  EXPECT_FALSE(Near(PixelAt(file, map, car, {0, -5}), platform::kMapCarColor));
+  EXPECT_TRUE(Near(PixelAt(file, map, car, {0, -14}), platform::kMapCursorColor));
+  const engine::Vector3 player = game::PersonagemController::Instance()->personagem.player->transform().Position();
+  EXPECT_TRUE(Near(PixelAt(file, map, player), platform::kMapCharacterColor));
+}
+
+TEST_F(GameMapTest, TheMapHoldsTheWallsAndNamedObjectsButNotTheCarOrTheCharacter) {
+  const platform::MapPicture map = GameMapPicture(world);
+  ASSERT_TRUE(map.ground);
+  EXPECT_EQ(map.ground->name, "Chao");
+  EXPECT_EQ(map.edges.size(), 4u);
+  auto named = [](const std::vector<platform::MapRect>& list, const std::string& name) {
+    return std::any_of(list.begin(), list.end(), [&](const platform::MapRect& r) { return r.name == name; });
+  };
+  EXPECT_TRUE(named(map.obstacles, "PostoGasolina"));
+  EXPECT_TRUE(named(map.obstacles, "Muro"));
+  EXPECT_TRUE(named(map.zones, "ZonaPortao"));
+  const std::string carName = game::Carro::Instance()->gameObject().name;
+  const std::string playerName = game::PersonagemController::Instance()->personagem.player->name;
+  EXPECT_FALSE(named(map.obstacles, carName) || named(map.zones, carName));
+  EXPECT_FALSE(named(map.obstacles, playerName) || named(map.zones, playerName));
+}
+
+TEST_F(GameMapTest, TheRouteToTheTargetIsDrawnOnceOneIsSet) {
+  engine::GameObject* gps = world.CreateGameObject("GPS");
+  auto* net = gps->AddComponent<platform::RoadNetwork>();
+  const int a = net->graph.AddCrossroad({0, 0, 0});
+  const int b = net->graph.AddCrossroad({0, 0, 150});
+  const int c = net->graph.AddCrossroad({150, 0, 150});
+  net->graph.AddRoad(a, b);
+  net->graph.AddRoad(b, c);
+  auto* nav = gps->AddComponent<platform::RoadNavigator>();
+  nav->follow = &game::Carro::Instance()->transform();
+  nav->SetTargetPoint({160, 0, 150});
+  world.RunFrames(1);
+
+  const fs::path file = dir / "rota.png";
+  ASSERT_EQ(Run("map " + file.string() + "\n"), 0) << err.str();
+  const platform::MapPicture map = GameMapPicture(world);
+  ASSERT_FALSE(map.route.empty());
+  EXPECT_EQ(map.route.back(), (engine::Vector3{160, 0, 150}));
+  // Along the road from b to c, away from every marker.
+  EXPECT_TRUE(Near(PixelAt(file, map, {75, 0, 150}), platform::kMapRouteColor));
+}
+
+TEST_F(GameMapTest, ABadFileNameIsALineErrorAndNoFile) {
+  EXPECT_EQ(Run("map " + (dir / "mapa.bmp").string() + "\n"), 1);
+  EXPECT_NE(err.str().find("map: '" + (dir / "mapa.bmp").string() + "' is neither .svg nor .png"), std::string::npos)
+      << err.str();
+  EXPECT_FALSE(fs::exists(dir / "mapa.bmp"));
+}
+
+}  // namespace
+}  // namespace app

@@ -1,5 +1,6 @@
 #include "content/test_scenes.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "content/cars.hpp"
@@ -10,6 +11,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/lens_flare.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
@@ -67,5 +72,42 @@ void BuildOficinaScene(engine::Scene& scene) {
   NovoBotao(world, canvas, "BntAbrirOficina", {.ancora = {0, 0}, .posicao = {100, 60}}, "Oficina")
       .onClick.AddBinding("GameObject.SetActive", true, mostrar);
 }
+
+namespace {
+
+// Rows 20 m apart, a lamp every 20 m, from the map's south-west quarter outwards.
+engine::Vector3 LugarDoPoste(int i) {
+  constexpr int kPorFila = 20;
+  return {-200.0f + 20.0f * static_cast<float>(i % kPorFila), 0.0f, -200.0f + 20.0f * static_cast<float>(i / kPorFila)};
+}
+
+void Postes(const char* prefixo, int primeiro, int quantos, bool acesos) {
+  engine::World& world = engine::World::Current();
+  for (int i = primeiro; i < primeiro + quantos; ++i) {
+    engine::GameObject* poste = world.CreateGameObject(std::string(prefixo) + std::to_string(i));
+    poste->transform().SetPosition(LugarDoPoste(i));
+    poste->AddComponent<engine::BoxCollider>()->size = {0.3f, 6.0f, 0.3f};
+    poste->AddComponent<engine::MeshRenderer>();
+    engine::GameObject* lampada = world.CreateGameObject("Lampada", &poste->transform());
+    lampada->transform().localPosition = {0.0f, 6.0f, 0.0f};
+    auto* luz = lampada->AddComponent<engine::Light>();
+    luz->color = engine::Color(1.0f, 0.85f, 0.6f, 1.0f);
+    luz->SetEnabled(acesos);
+    lampada->AddComponent<engine::LensFlare>()->SetEnabled(acesos);
+  }
+}
+
+void Variante(engine::Scene& scene, const char* prefixo, int postes, bool acesos) {
+  for (int primeiro = 0; primeiro < postes; primeiro += kPostesPorParte) {
+    const int quantos = std::min(kPostesPorParte, postes - primeiro);
+    scene.AddBuildPart([prefixo, primeiro, quantos, acesos](engine::Scene&) { Postes(prefixo, primeiro, quantos, acesos); });
+  }
+}
+
+}  // namespace
+
+void BuildCenaTesteDia(engine::Scene& scene) { Variante(scene, "PosteDia", kPostesTesteDia, false); }
+
+void BuildCenaTesteNoite(engine::Scene& scene) { Variante(scene, "PosteNoite", kPostesTesteNoite, true); }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #pragma once
 // Scenes for tests and benchmarks: the smallest surroundings a car needs to start, load its
-// look and run.
+// look and run, and a pair of light variants to load on top of a map.
 
 #include <string_view>
 
@@ -25,5 +25,18 @@ void BuildCarScene(engine::Scene& scene);
 // which hides it) and "BntAbrirOficina", which shows it. The panel is shown from the start; the
 // carousels start after the car has loaded its look.
 void BuildOficinaScene(engine::Scene& scene);
+
+// The light-variant pair, registered by the tests and benchmarks that use them (not by RegisterAll):
+// street lamps in rows across the play map, each a post (box collider, mesh renderer) with a lamp
+// child (light, lens flare), switched off by day and lit by night. The night scene has as many
+// lamps as the play map's own night is expected to hold. Both build their lamps in parts of
+// kPostesPorParte, so an asynchronous additive load spreads them over frame ends.
+inline constexpr std::string_view kCenaTesteDia = "TesteDia";
+inline constexpr std::string_view kCenaTesteNoite = "TesteNoite";
+inline constexpr int kPostesTesteDia = 40;
+inline constexpr int kPostesTesteNoite = 240;
+inline constexpr int kPostesPorParte = 20;
+void BuildCenaTesteDia(engine::Scene& scene);
+void BuildCenaTesteNoite(engine::Scene& scene);
 
 }  // namespace content

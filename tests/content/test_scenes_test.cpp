@@ -9,6 +9,7 @@
 #include "engine/log/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
 #include "game/audio/mixer_controller_som.hpp"
 #include "game/car/texturas_som.hpp"
 #include "game/character/personagem_controller.hpp"
@@ -63,6 +64,39 @@ TEST(TestScenesTest, LoadingTheSceneAgainReusesItsMixer) {
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(controller->mixer.Get(), primeiro);
   EXPECT_EQ(controller->mixer->Exposed().size(), 3u);
+}
+
+// The light-variant pair swapped on top of a scene as the day/night button swaps them: the night
+// takes a frame end for its builder and one per part, its lamps lit; the day's are off.
+TEST(TestScenesTest, TheLightVariantsSwapOnTopOfTheOpenScene) {
+  engine::World world;
+  world.RegisterScene("Base", [](engine::Scene&) { engine::World::Current().CreateGameObject("Base"); });
+  world.RegisterScene(std::string(kCenaTesteDia), BuildCenaTesteDia);
+  world.RegisterScene(std::string(kCenaTesteNoite), BuildCenaTesteNoite);
+  world.asyncLoadFrames = 1;
+  ASSERT_TRUE(world.LoadScene("Base"));
+  ASSERT_TRUE(world.LoadScene(kCenaTesteDia, engine::LoadSceneMode::Additive));
+  auto lit = [&] {
+    int on = 0, all = 0;
+    for (const engine::Light* light : world.FindObjectsOfType<engine::Light>()) {
+      ++all;
+      on += light->Enabled() ? 1 : 0;
+    }
+    return std::pair{on, all};
+  };
+  EXPECT_EQ(lit(), (std::pair{0, kPostesTesteDia}));
+
+  world.UnloadSceneAsync(kCenaTesteDia);
+  auto noite = world.LoadSceneAsync(kCenaTesteNoite, engine::LoadSceneMode::Additive);
+  int frames = 0;
+  while (!noite->isDone() && frames < 100) {
+    world.Step(1.0f / 60);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 1 + kPostesTesteNoite / kPostesPorParte + 1);  // builder, parts, activation
+  EXPECT_EQ(lit(), (std::pair{kPostesTesteNoite, kPostesTesteNoite}));
+  EXPECT_EQ(world.GetActiveScene()->Name(), "Base");
+  EXPECT_EQ(world.GetSceneByName(kCenaTesteDia), nullptr);
 }
 
 }  // namespace

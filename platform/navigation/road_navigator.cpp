@@ -63,6 +63,13 @@ void MapView::ShowNavigator() {
   Place();
 }
 
+float MapView::MapRotation() const {
+  if (mode_ == MapViewMode::FullScreen) return 0.0f;
+  const RoadNavigator* nav = navigator.Get();
+  const engine::Transform* followed = nav ? nav->follow.Get() : nullptr;
+  return followed ? followed->EulerAngles().y : 0.0f;
+}
+
 void MapView::Place() {
   auto* rect = gameObject().GetComponent<engine::RectTransform>();
   if (!rect) return;

@@ -71,6 +71,9 @@ class MapView : public engine::Component {
   MapViewMode Mode() const { return mode_; }
   bool Masked() const { return mode_ == MapViewMode::Navigator; }
   bool NorthUp() const { return mode_ == MapViewMode::FullScreen; }
+  // Degrees the map is turned by on screen: the followed heading in the corner view (the driver
+  // always faces up), 0 on the full-screen map or with nothing followed.
+  float MapRotation() const;
 
   void Awake() override { Place(); }
 

@@ -93,5 +93,19 @@ TEST(MapViewTest, FullScreenStretchesOverTheParentAndTheNavigatorSitsInTheTopRig
   EXPECT_EQ(rect->pivot, (engine::Vector2{1, 1}));
 }
 
+TEST(MapViewTest, TheCornerViewTurnsWithTheDriverAndTheFullMapStaysNorthUp) {
+  engine::World world;
+  engine::GameObject* car = world.CreateGameObject("Carro");
+  car->transform().SetEulerAngles({0, 120, 0});
+  auto* nav = world.CreateGameObject("Navegador")->AddComponent<RoadNavigator>();
+  auto* view = world.CreateGameObject("Mapa")->AddComponent<MapView>();
+  view->navigator = nav;
+  EXPECT_EQ(view->MapRotation(), 0.0f);  // nothing followed yet
+  nav->follow = &car->transform();
+  EXPECT_NEAR(view->MapRotation(), 120.0f, 1e-3);
+  view->ShowFullScreenMap();
+  EXPECT_EQ(view->MapRotation(), 0.0f);
+}
+
 }  // namespace
 }  // namespace platform

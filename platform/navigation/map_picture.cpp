@@ -5,6 +5,8 @@
 #include <cairo.h>
 #include <cairo-svg.h>
 #include <cctype>
+#include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -131,7 +133,21 @@ void Arrow(cairo_t* cr, const Frame& f, const MapMarker& m, double size, MapColo
   cairo_stroke(cr);
 }
 
+// The labels' fonts come from fontconfig, which keeps its font list until it is told to let go.
+// Handing it back when the program ends leaves a leak check nothing of theirs to report.
+void ReleaseFontsAtExit() {
+  static const bool registered = [] {
+    std::atexit([] {
+      cairo_debug_reset_static_data();
+      FcFini();
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
 void Draw(cairo_t* cr, const Frame& f, const MapPicture& m) {
+  ReleaseFontsAtExit();
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);

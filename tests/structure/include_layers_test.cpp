@@ -326,6 +326,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "a public header shows a third-party type"},
         PlantedFault{"HeaderDeclaresSqliteHandle", "engine/prefs/store.hpp", "#pragma once\nstruct sqlite3;\n",
                      "engine/prefs/store.hpp:2 names sqlite3: a public header shows a third-party type"},
+        PlantedFault{"HeaderShowsBoostGraph", "platform/navigation/roads.hpp",
+                     "#pragma once\n#include <boost/graph/adjacency_list.hpp>\n",
+                     "platform/navigation/roads.hpp:2 includes boost/graph/adjacency_list.hpp: a public header shows a "
+                     "third-party type"},
+        PlantedFault{"HeaderNamesACairoSurface", "platform/navigation/picture.hpp",
+                     "#pragma once\nvoid Draw(cairo_surface_t* s);\n",
+                     "platform/navigation/picture.hpp:2 names cairo_surface_t: a public header shows a third-party type"},
         PlantedFault{"NoOrderWritten", "game/README.md", "# game\n", "game/README.md has no line starting with \"Order:\""}),
     [](const ::testing::TestParamInfo<PlantedFault>& planted) { return std::string(planted.param.name); });
 

@@ -14,6 +14,7 @@
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
+#include "engine/physics/configurable_joint.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace engine {
@@ -124,6 +125,35 @@ struct PairState {
 
 Vector3 Abs3(const Vector3& v) { return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
 
+// What a joint's constraint was built from; a difference builds it again.
+struct JointSetup {
+  const Rigidbody* own = nullptr;
+  const Rigidbody* connected = nullptr;
+  std::uint64_t connection = 0;
+  ConfigurableJointMotion motions[6] = {};
+  float limits[5] = {};
+  bool collide = false;
+  bool operator==(const JointSetup& o) const {
+    if (own != o.own || connected != o.connected || connection != o.connection || collide != o.collide) return false;
+    for (int i = 0; i < 6; ++i)
+      if (motions[i] != o.motions[i]) return false;
+    for (int i = 0; i < 5; ++i)
+      if (limits[i] != o.limits[i]) return false;
+    return true;
+  }
+};
+
+// A joint's Bullet constraint and what it reports back. Held by pointer: the constraint keeps
+// the feedback's address.
+struct JointLink {
+  Ref<ConfigurableJoint> joint;
+  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+  btJointFeedback feedback;
+  JointSetup built;
+  std::uint64_t generation = 0;  // of the bodies it was built on
+  btVector3 anchorOnOwn;         // in the joint's own body's frame
+};
+
 bool Live(const Component* c) { return c && !c->DestroyPending() && c->IsActiveAndEnabled(); }
 
 bool Accept(const Collider* c, int layerMask, bool hitTriggers) {
@@ -164,9 +194,21 @@ struct PhysicsWorld::Impl {
   std::vector<int> sweepUpright;
   std::map<PairKey, PairState> pairs;  // overlapping at the last step
   std::vector<std::pair<const void*, std::function<void(float)>>> preSteps;
+  std::vector<std::unique_ptr<JointLink>> joints;
+  // Grows whenever the bodies are built anew: a joint built on older ones is built again.
+  std::uint64_t generation = 1;
+  // Joints that broke in this step, with the force they broke at.
+  std::vector<std::pair<Ref<ConfigurableJoint>, float>> broken;
 
   ~Impl() {
+    for (auto& j : joints) Drop(*j);
     for (auto& b : bodies) Detach(*b);
+  }
+
+  void Drop(JointLink& link) {
+    if (!link.constraint) return;
+    world.removeConstraint(link.constraint.get());
+    link.constraint.reset();
   }
 
   void Detach(Body& b) {
@@ -430,6 +472,9 @@ struct PhysicsWorld::Impl {
       Build(*b, w);
       next.push_back(std::move(b));
     }
+    // Constraints hold their bodies by address: none may outlive a body that goes now.
+    for (auto& j : joints) Drop(*j);
+    ++generation;
     for (auto& b : bodies)
       if (b) Detach(*b);
     bodies = std::move(next);
@@ -551,6 +596,145 @@ struct PhysicsWorld::Impl {
       if (rb->torque_ != Vector3()) body->applyTorque(ToBt(rb->torque_));
       if (rb->angularImpulse_ != Vector3()) body->applyTorqueImpulse(ToBt(rb->angularImpulse_));
       rb->force_ = rb->torque_ = rb->angularImpulse_ = Vector3();
+    }
+    SyncJoints();
+  }
+
+  // ---- joints ------------------------------------------------------------------------
+  static JointSetup SetupOf(const ConfigurableJoint& j, const Rigidbody* own) {
+    JointSetup s;
+    s.own = own;
+    s.connected = j.ConnectedBody();
+    s.connection = j.connection_;
+    const ConfigurableJointMotion m[6] = {j.xMotion,        j.yMotion,        j.zMotion,
+                                          j.angularXMotion, j.angularYMotion, j.angularZMotion};
+    const float l[5] = {j.linearLimit, j.lowAngularXLimit, j.highAngularXLimit, j.angularYLimit, j.angularZLimit};
+    std::copy(std::begin(m), std::end(m), s.motions);
+    std::copy(std::begin(l), std::end(l), s.limits);
+    s.collide = j.enableCollision;
+    return s;
+  }
+
+  Body* BodyOf(const Rigidbody* rb) const {
+    for (const auto& b : bodies)
+      if ((b->kind == BodyKind::Dynamic || b->kind == BodyKind::Kinematic) && b->rigidbody == rb) return b.get();
+    return nullptr;
+  }
+
+  // Runs after the bodies took their poses for the step, so a joint built now starts from the
+  // poses the step starts from.
+  void SyncJoints() {
+    std::erase_if(joints, [&](std::unique_ptr<JointLink>& link) {
+      if (link->joint) return false;
+      Drop(*link);
+      return true;
+    });
+    for (auto& lp : joints) {
+      JointLink& link = *lp;
+      ConfigurableJoint& j = *link.joint.Get();
+      Rigidbody* own = j.gameObject().GetComponent<Rigidbody>();
+      const JointSetup setup = SetupOf(j, own);
+      if (link.constraint && link.generation == generation && setup == link.built) continue;
+      Drop(link);
+      if (!Live(&j) || !own || !setup.connected || j.AllFree()) continue;
+      Body* self = BodyOf(own);
+      Body* other = BodyOf(setup.connected);
+      if (!self || !other || self == other) continue;
+      Build(link, j, *self, *other);
+      link.built = setup;
+      link.generation = generation;
+    }
+  }
+
+  // The angular axis whose Euler angle is kept within a quarter turn: the one most held, so that
+  // a free or widely limited axis is never that one.
+  static int MiddleAxis(const ConfigurableJoint& j) {
+    const ConfigurableJointMotion m[3] = {j.angularXMotion, j.angularYMotion, j.angularZMotion};
+    const float range[3] = {std::fabs(j.highAngularXLimit - j.lowAngularXLimit), 2 * std::fabs(j.angularYLimit),
+                            2 * std::fabs(j.angularZLimit)};
+    auto held = [&](int i) {
+      if (m[i] == ConfigurableJointMotion::Locked) return -1.0f;
+      if (m[i] == ConfigurableJointMotion::Limited) return range[i];
+      return std::numeric_limits<float>::infinity();
+    };
+    int best = 2;  // ties go to z, then x: a trailer's roll, then its pitch
+    for (int i : {0, 1})
+      if (held(i) < held(best)) best = i;
+    return best;
+  }
+
+  // Bullet measures body B's frame from body A's: the connected body is A, so that the limits
+  // bound this object's turn and travel as seen from the connected one.
+  void Build(JointLink& link, const ConfigurableJoint& j, Body& own, Body& connected) {
+    auto* ra = btRigidBody::upcast(connected.object.get());
+    auto* rb = btRigidBody::upcast(own.object.get());
+    const Transform& ta = j.ConnectedBody()->transform();
+    const Transform& tb = j.transform();
+    const btTransform onA =
+        ra->getWorldTransform().inverse() *
+        Frame(ta.TransformPoint(j.connectedAnchor_), (ta.Rotation() * j.frameOnConnected_).Normalized());
+    const btTransform onB = rb->getWorldTransform().inverse() *
+                            Frame(tb.TransformPoint(j.anchorOnSelf_), (tb.Rotation() * j.frameOnSelf_).Normalized());
+    const int middle = MiddleAxis(j);
+    static constexpr RotateOrder kOrders[3] = {RO_YXZ, RO_XYZ, RO_XZY};
+    link.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*ra, *rb, onA, onB, kOrders[middle]);
+    btGeneric6DofSpring2Constraint& c = *link.constraint;
+    const ConfigurableJointMotion motions[6] = {j.xMotion,        j.yMotion,        j.zMotion,
+                                                j.angularXMotion, j.angularYMotion, j.angularZMotion};
+    const float linear = std::max(j.linearLimit, 0.0f);
+    const float low[6] = {-linear, -linear, -linear, std::min(j.lowAngularXLimit, j.highAngularXLimit),
+                          -std::fabs(j.angularYLimit), -std::fabs(j.angularZLimit)};
+    const float high[6] = {linear, linear, linear, std::max(j.lowAngularXLimit, j.highAngularXLimit),
+                           std::fabs(j.angularYLimit), std::fabs(j.angularZLimit)};
+    for (int i = 0; i < 6; ++i) {
+      float lo = low[i], hi = high[i];
+      if (i >= 3) {
+        const float reach = i - 3 == middle ? 89.9f : 180.0f;
+        lo = std::clamp(lo, -reach, reach) * Mathf::Deg2Rad;
+        hi = std::clamp(hi, -reach, reach) * Mathf::Deg2Rad;
+      }
+      if (motions[i] == ConfigurableJointMotion::Free)
+        c.setLimit(i, 1, -1);  // lower above upper: no limit
+      else if (motions[i] == ConfigurableJointMotion::Locked)
+        c.setLimit(i, 0, 0);
+      else if (i < 3)
+        c.setLimit(i, lo, hi);
+      else
+        c.setLimitReversed(i, lo, hi);  // Bullet's angles turn the other way round
+    }
+    link.feedback = btJointFeedback();
+    c.setJointFeedback(&link.feedback);
+    link.anchorOnOwn = onB.getOrigin();
+    world.addConstraint(&c, !j.enableCollision);
+    ra->activate(true);
+    rb->activate(true);
+  }
+
+  // What each joint did in the step, and which of them broke.
+  void ReadJoints() {
+    for (auto& lp : joints) {
+      JointLink& link = *lp;
+      ConfigurableJoint* j = link.joint.Get();
+      if (!j) continue;
+      if (!link.constraint) {
+        j->currentForce_ = j->currentTorque_ = Vector3();
+        continue;
+      }
+      const btRigidBody& own = link.constraint->getRigidBodyB();
+      const btVector3 force = link.feedback.m_appliedForceBodyB;
+      // Bullet gives the torque about the body's centre; the joint's own is about the anchor.
+      const btVector3 arm = own.getWorldTransform().getBasis() * link.anchorOnOwn;
+      const btVector3 torque = link.feedback.m_appliedTorqueBodyB - arm.cross(force);
+      j->currentForce_ = FromBt(force);
+      j->currentTorque_ = FromBt(torque);
+      const float f = j->currentForce_.Magnitude();
+      if (!(f > j->breakForce) && !(j->currentTorque_.Magnitude() > j->breakTorque)) continue;
+      Drop(link);
+      j->connected_.Reset();
+      j->FreeAllMotions();
+      ++j->connection_;
+      j->broken_ = true;
+      broken.emplace_back(Ref<ConfigurableJoint>(j), f);
     }
   }
 
@@ -1038,7 +1222,29 @@ void PhysicsWorld::Step(float seconds) {
   // No substeps: one Bullet step per fixed step whatever the frame rate.
   impl_->world.stepSimulation(seconds, 0, seconds);
   impl_->AfterStep();
+  impl_->ReadJoints();
   Impl::Deliver(impl_->Events());
+  // Told last, so a break is the step's final word on the joint whatever the callbacks did.
+  std::vector<std::pair<Ref<ConfigurableJoint>, float>> broken = std::move(impl_->broken);
+  impl_->broken.clear();
+  for (const auto& [joint, force] : broken)
+    if (ConfigurableJoint* j = joint.Get()) j->gameObject().SendMessage("OnJointBreak", force);
+}
+
+void PhysicsWorld::Add(ConfigurableJoint& joint) {
+  for (const auto& link : impl_->joints)
+    if (link->joint == &joint) return;
+  auto link = std::make_unique<JointLink>();
+  link->joint = Ref<ConfigurableJoint>(joint);
+  impl_->joints.push_back(std::move(link));
+}
+
+void PhysicsWorld::Remove(ConfigurableJoint& joint) {
+  std::erase_if(impl_->joints, [&](std::unique_ptr<JointLink>& link) {
+    if (link->joint && link->joint != &joint) return false;
+    impl_->Drop(*link);
+    return true;
+  });
 }
 
 PhysicsWorld::QueryBatch::QueryBatch(PhysicsWorld& physics, const Collider* mover) : physics_(physics) {

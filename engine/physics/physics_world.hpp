@@ -4,8 +4,9 @@
 //
 // Each fixed step, from the physics hook: joins and leaves are applied; static, trigger,
 // character and kinematic bodies take their objects' poses (dynamic bodies too when code moved
-// their transform); the simulation steps; dynamic bodies write their world pose back; the
-// callbacks of the step run from a snapshot. A pair overlapping for the first time gets Enter,
+// their transform); joints are built on the bodies as they now stand; the simulation steps;
+// dynamic bodies write their world pose back; joints past their break force or torque break;
+// the callbacks of the step run from a snapshot, then the joints that broke are told. A pair overlapping for the first time gets Enter,
 // then Stay at every later step while it lasts, then Exit in the step it ends by movement.
 // A collider that is disabled, deactivated or destroyed leaves its pairs silently.
 
@@ -20,6 +21,7 @@
 namespace engine {
 
 class Collider;
+class ConfigurableJoint;
 class Rigidbody;
 
 struct RaycastHit {
@@ -42,6 +44,8 @@ class PhysicsWorld final : public WorldSystem {
   void Remove(Collider& collider);
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
+  void Add(ConfigurableJoint& joint);
+  void Remove(ConfigurableJoint& joint);
 
   // Calls made at each fixed step before the simulation steps, in the order they were added, so
   // the forces they add act in that step (wheel suspension). `owner` is the key that removes one.

@@ -81,6 +81,11 @@ class CarController : public engine::Component {
   float engineBrakeTorque = 20.0f;   // N*m at the crank against the wheels, throttle off in gear
   float maxReverseSpeed = 25.0f;     // km/h backing up at full throttle
   float reverseDelay = 0.5f;         // s standing still under the pedal against the gear before it changes
+  // Anti-roll bars, N for a whole suspension travel of difference between the two wheels of an
+  // axle; each side is pushed against its lean by its share. A trailer the car tows takes the
+  // rear value for its own bar.
+  float antiRollFrontHorizontal = 5000.0f;
+  float antiRollRearHorizontal = 5000.0f;
 
   void StartEngine();
   void KillEngine();
@@ -107,6 +112,7 @@ class CarController : public engine::Component {
   // their place; true when the car is still at the end of the step.
   bool HoldAtRest(engine::Rigidbody& body, const Contact& contact);
   void Drive(float throttle, float brake, float steer, bool engineBrake);
+  void AntiRoll(engine::Rigidbody& body, const WheelCollider* left, const WheelCollider* right, float stiffness);
 
   // What Drive set the grounded wheels' brakes to hold in this step (N at the tyres): all of it,
   // and the part that holds a standing car (the brake and rolling resistance, not the engine).

@@ -4,6 +4,7 @@ list(APPEND PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/vehicle_scene_manager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/car_camera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wheel_collider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trailer_attach_point.cpp
   ${CMAKE_CURRENT_LIST_DIR}/touch_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vehicle_spawner.cpp
 )

@@ -28,4 +28,13 @@ void WheelCollider::GetWorldPose(engine::Vector3& position, engine::Quaternion& 
   rotation = engine::Quaternion::AngleAxis(esquerda ? camber : -camber, frente) * rotation;
 }
 
+float WheelCollider::SuspensionTravel() const {
+  engine::WheelHit hit;
+  if (!wheel.GetGroundHit(hit)) return 1.0f;
+  const float below = -transform().InverseTransformPoint(hit.point).y - radius;
+  // With no travel at all the wheel is either pressed up or hanging free.
+  if (!(suspensionDistance > 0)) return below > 0 ? 1.0f : 0.0f;
+  return below / suspensionDistance;
+}
+
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // One wheel of the vehicle-physics package: its size and suspension as the car's setters leave
-// them, and the engine's raycast wheel that carries the car on them. The wheel hangs from this
-// object and joins the nearest Rigidbody above it at its first fixed step.
+// them, and the engine's raycast wheel that carries the body on them. The wheel hangs from this
+// object and joins the nearest Rigidbody above it at its first fixed step, whatever that body
+// is: a car's, a trailer's.
 
 #include "engine/core/component.hpp"
 #include "engine/physics/wheel_physics.hpp"
@@ -17,6 +18,15 @@ class WheelCollider final : public engine::Component {
   // Spring, damper, torques and steering are set here; radius and travel are copied from the
   // fields above at every fixed step.
   engine::WheelPhysics wheel;
+
+  // What the wheel did in the last fixed step.
+  bool isGrounded() const { return wheel.IsGrounded(); }
+  bool GetGroundHit(engine::WheelHit& hit) const { return wheel.GetGroundHit(hit); }
+  float rpm() const { return wheel.Rpm(); }
+  // How far out the suspension hangs, as a share of suspensionDistance: 1 fully out (and in the
+  // air), 0 pressed up to the mount, below 0 past it. Measured from the last contact in this
+  // object's space, so that anti-roll bars on a car and on a trailer weigh it alike.
+  float SuspensionTravel() const;
 
   void FixedUpdate() override;
   void OnDisable() override;

@@ -369,6 +369,59 @@ TEST_F(CarDrivingTest, FuelRunsDryAndStopsTheDrive) {
   EXPECT_FALSE(car->engineRunning);
 }
 
+TEST(CarAntiRollTest, StifferBarsLeanTheCarLessInATurn) {
+  struct Case {
+    const char* name;
+    float front, rear;
+  };
+  float lastLean = 1;
+  for (const Case& k : std::vector<Case>{{"no bars", 0, 0}, {"a rear bar", 0, 20000}, {"both bars", 20000, 20000}}) {
+    SCOPED_TRACE(k.name);
+    engine::World w;
+    CarController* c = MakeCar(w);
+    c->antiRollFrontHorizontal = k.front;
+    c->antiRollRearHorizontal = k.rear;
+    float lean = 0;
+    for (int i = 0; i < 400; ++i) {
+      engine::Input::SetAxis("Vertical", c->speed < 40 ? 1.0f : 0.0f);
+      engine::Input::SetAxis("Horizontal", i < 150 ? 0.0f : 0.4f);
+      w.Step(kStep);
+      // Turning right the body leans out to the left: its right side rises.
+      if (i >= 300) lean += c->transform().Right().y / 100;
+    }
+    EXPECT_GT(lean, 0);
+    EXPECT_LT(lean, lastLean * 0.9f);
+    lastLean = lean;
+  }
+}
+
+TEST(CarThrottleTest, ReportsTheThrottleTheWheelsWereGiven) {
+  struct Case {
+    const char* name;
+    float vertical;
+    std::function<void(CarController&)> setup;
+    float throttle;
+  };
+  const std::vector<Case> cases = {
+      {"full stick", 1, [](CarController&) {}, 1},
+      {"half stick", 0.5f, [](CarController&) {}, 0.5f},
+      {"braking against the gear", -1, [](CarController& c) { c.gameObject().GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 5}); }, 0},
+      {"nobody at the wheel", 1, [](CarController& c) { c.canControl = false; }, 0},
+      {"engine off", 1, [](CarController& c) { c.KillEngine(); }, 0},
+      {"empty tank", 1, [](CarController& c) { c.fuelTank = 0; }, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    engine::World w;
+    CarController* c = MakeCar(w);
+    for (int i = 0; i < 25; ++i) w.Step(kStep);  // settle
+    k.setup(*c);
+    engine::Input::SetAxis("Vertical", k.vertical);
+    w.Step(kStep);
+    EXPECT_FLOAT_EQ(c->throttleInput, k.throttle);
+  }
+}
+
 std::vector<std::uint64_t> PoseHashes() {
   engine::World w;
   CarController* c = MakeCar(w);
@@ -446,7 +499,7 @@ TEST(CarDrivingDeterminismTest, TheSameInputGivesTheSamePoseAtEveryStep) {
 }
 
 // The same drive across builds: the car's pose at every step, folded into one hash.
-constexpr std::uint64_t kScriptedDrivePin = 0x9793b9b9b3739de5ull;
+constexpr std::uint64_t kScriptedDrivePin = 0xe525d135072d81cbull;
 constexpr const char* kScriptedDrivePinnedWith = "GCC 12.2, Bullet 3.24";
 
 TEST(CarDrivingDeterminismTest, TheScriptedDriveGivesThePinnedPoses) {

@@ -61,6 +61,12 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPos
     AddTorque(arm, mode);
 }
 
+void Rigidbody::AddForceAtPositionAsleep(const Vector3& force, const Vector3& worldPosition) {
+  if (isKinematic) return;
+  force_ += force;
+  torque_ += Vector3::Cross(worldPosition - WorldCenterOfMass(), force);
+}
+
 void Rigidbody::Sleep() {
   sleepRequested_ = true;
   wakeRequested_ = false;

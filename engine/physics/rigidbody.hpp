@@ -49,7 +49,9 @@ class Rigidbody final : public Component {
   void MovePosition(const Vector3& position) { movePosition_ = position; }
   void MoveRotation(const Quaternion& rotation) { moveRotation_ = rotation; }
 
-  // A body at rest for a while sleeps until something touches it or code wakes it.
+  // A body at rest for a while sleeps until something touches it, a joint is made on it or code
+  // wakes it (a velocity, a force, a torque, WakeUp). The forces of its wheels do not wake it,
+  // unless one is driven.
   bool IsSleeping() const { return sleeping_; }
   void Sleep();
   void WakeUp();
@@ -59,6 +61,10 @@ class Rigidbody final : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class WheelPhysics;
+  // AddForceAtPosition that leaves a sleeping body asleep: the wheels under a body at rest go on
+  // pressing on it, and would otherwise keep it awake for ever.
+  void AddForceAtPositionAsleep(const Vector3& force, const Vector3& worldPosition);
   Vector3 velocity_, angularVelocity_;
   Vector3 force_, torque_;  // accumulated for the next step
   Vector3 angularImpulse_;  // applied at the next step (needs the inertia the world holds)

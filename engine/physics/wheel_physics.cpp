@@ -111,7 +111,11 @@ void WheelPhysics::Step(float seconds) {
       fLong *= k;
       fLat *= k;
     }
-    body->AddForceAtPosition(n * load + fwd * fLong + side * fLat, ray.point);
+    // A wheel wakes its body when it is driven, braked or steered anew; otherwise it presses on
+    // it asleep or awake.
+    if (motorTorque != lastMotorTorque_ || brakeTorque != lastBrakeTorque_ || steerAngle != lastSteerAngle_)
+      body->WakeUp();
+    body->AddForceAtPositionAsleep(n * load + fwd * fLong + side * fLat, ray.point);
 
     hit_.point = ray.point;
     hit_.normal = n;
@@ -127,6 +131,9 @@ void WheelPhysics::Step(float seconds) {
         omega += std::copysign(std::fabs(hit_.forwardSlip) - 1.0f, hit_.forwardSlip) * 2.0f / r;
     }
   }
+  lastMotorTorque_ = motorTorque;
+  lastBrakeTorque_ = brakeTorque;
+  lastSteerAngle_ = steerAngle;
   rpm_ = RadPerSecondToRpm(omega);
   spinDegrees_ = std::fmod(spinDegrees_ + omega * seconds * Mathf::Rad2Deg, 360.0f);
 }

@@ -67,6 +67,8 @@ class WheelPhysics {
   float compression_ = 0;  // m, from fully extended
   float rpm_ = 0;
   float spinDegrees_ = 0;  // rolled angle, for the pose
+  // The commands of the last step: a new one wakes the body.
+  float lastMotorTorque_ = 0, lastBrakeTorque_ = 0, lastSteerAngle_ = 0;
 };
 
 }  // namespace engine

@@ -46,9 +46,17 @@ class TowedTrailer final : public engine::Component {
   float antiRoll = 20000;
   bool resting = false;
 
-  engine::Rigidbody* Body() const { return gameObject().GetComponent<engine::Rigidbody>(); }
-  engine::ConfigurableJoint* Joint() const { return gameObject().GetComponent<engine::ConfigurableJoint>(); }
-  bool Attached() const { return Joint()->ConnectedBody() != nullptr; }
+  engine::Rigidbody* Body() const { return body_.Get(); }
+  engine::ConfigurableJoint* Joint() const { return joint_.Get(); }
+  bool Attached() const { return joint_->ConnectedBody() != nullptr; }
+
+  // Its parts, found once, as the game's trailer finds them at its start.
+  void Awake() override {
+    body_ = engine::Ref<engine::Rigidbody>(gameObject().GetComponent<engine::Rigidbody>());
+    joint_ = engine::Ref<engine::ConfigurableJoint>(gameObject().GetComponent<engine::ConfigurableJoint>());
+    for (WheelCollider* w : gameObject().GetComponentsInChildren<WheelCollider>())
+      (w->transform().localPosition.x < 0 ? left_ : right_).emplace_back(w);
+  }
 
   bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override {
     if (name != "AttachTrailer") return false;
@@ -66,8 +74,8 @@ class TowedTrailer final : public engine::Component {
     transform().SetPositionAndRotation(hitch->transform().Position(), hitch->transform().Rotation());
     car = engine::Ref<CarController>(towing);
     antiRoll = towing.antiRollRearHorizontal;
-    engine::ConfigurableJoint& j = *Joint();
-    Body()->isKinematic = false;
+    engine::ConfigurableJoint& j = *joint_.Get();
+    body_->isKinematic = false;
     j.SetConnectedBody(towing.gameObject().GetComponent<engine::Rigidbody>());
     Motion* axes[] = {&j.xMotion, &j.yMotion, &j.zMotion, &j.angularXMotion, &j.angularYMotion, &j.angularZMotion};
     for (int i = 0; i < 6; ++i) *axes[i] = hitched[static_cast<std::size_t>(i)];
@@ -75,34 +83,38 @@ class TowedTrailer final : public engine::Component {
 
   void Detach() {
     car.Reset();
-    Joint()->SetConnectedBody(nullptr);
+    joint_->SetConnectedBody(nullptr);
   }
 
   void FixedUpdate() override {
     CarController* towing = car.Get();
     if (!towing) return;
-    std::vector<WheelCollider*> left, right;
-    for (WheelCollider* w : gameObject().GetComponentsInChildren<WheelCollider>())
-      (w->transform().localPosition.x < 0 ? left : right).push_back(w);
+    engine::Rigidbody& body = *body_.Get();
     // Twice a step, as the game's bar does.
     for (int pass = 0; pass < 2; ++pass)
-      for (std::size_t i = 0; i < left.size() && i < right.size(); ++i) {
-        const float force = (left[i]->SuspensionTravel() - right[i]->SuspensionTravel()) * antiRoll;
-        if (left[i]->isGrounded())
-          Body()->AddForceAtPosition(left[i]->transform().Up() * -force, left[i]->transform().Position());
-        if (right[i]->isGrounded())
-          Body()->AddForceAtPosition(right[i]->transform().Up() * force, right[i]->transform().Position());
+      for (std::size_t i = 0; i < left_.size() && i < right_.size(); ++i) {
+        const WheelCollider& l = *left_[i].Get();
+        const WheelCollider& r = *right_[i].Get();
+        const float force = (l.SuspensionTravel() - r.SuspensionTravel()) * antiRoll;
+        if (l.isGrounded()) body.AddForceAtPosition(l.transform().Up() * -force, l.transform().Position());
+        if (r.isGrounded()) body.AddForceAtPosition(r.transform().Up() * force, r.transform().Position());
       }
-    for (WheelCollider* w : left) w->wheel.motorTorque = towing->throttleInput * (Attached() ? 1.0f : 0.0f);
-    for (WheelCollider* w : right) w->wheel.motorTorque = towing->throttleInput * (Attached() ? 1.0f : 0.0f);
+    const float torque = towing->throttleInput * (Attached() ? 1.0f : 0.0f);
+    for (const auto* side : {&left_, &right_})
+      for (const engine::Ref<WheelCollider>& w : *side) w->wheel.motorTorque = torque;
   }
 
   void Update() override {
-    engine::Rigidbody* body = Body();
+    engine::Rigidbody* body = body_.Get();
     resting = body->Velocity().Magnitude() < 0.01f && body->AngularVelocity().Magnitude() < 0.01f;
     if (resting && !Attached()) body->isKinematic = true;
     if (Attached()) body->isKinematic = false;
   }
+
+ private:
+  engine::Ref<engine::Rigidbody> body_;
+  engine::Ref<engine::ConfigurableJoint> joint_;
+  std::vector<engine::Ref<WheelCollider>> left_, right_;
 };
 
 // The trailer with its tongue at `tongue`, facing `heading` (the car's way when hitched).
@@ -136,13 +148,12 @@ inline TowedTrailer* MakeTrailer(const engine::Vector3& tongue, const engine::Qu
     // Rolling resistance: a trailer let go rolls to a stop.
     w->wheel.brakeTorque = 15;
   }
-  // Tall enough to meet the car's hitch with the drawbar down on the road.
+  // Wide enough to meet the car's hitch with the drawbar down on the road.
   engine::GameObject* tip = engine::GameObject::Create("Lanca");
   tip->transform().SetParent(&root->transform(), false);
-  auto* trigger = tip->AddComponent<engine::BoxCollider>();
+  auto* trigger = tip->AddComponent<engine::SphereCollider>();
   trigger->isTrigger = true;
-  trigger->size = {0.4f, 1.2f, 0.4f};
-  trigger->center = {0, 0.3f, 0};
+  trigger->radius = 0.5f;
   tip->AddComponent<TrailerAttachPoint>();
 
   auto* body = root->AddComponent<engine::Rigidbody>();

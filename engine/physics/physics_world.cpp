@@ -387,13 +387,22 @@ struct PhysicsWorld::Impl {
     b.lastRotation = w.source->Rotation();
   }
 
+  // A centre of mass read back from a marker at every step (its place in the body's space)
+  // wanders in its last bits far from the origin; a move under a tenth of a millimetre is that,
+  // not a new centre, and keeps the body.
+  static bool SameCentre(const Vector3& built, const Vector3& asked) {
+    constexpr float kCentreSlack = 1e-4f;
+    const Vector3 d = Abs3(built - asked);
+    return d.x <= kCentreSlack && d.y <= kCentreSlack && d.z <= kCentreSlack;
+  }
+
   bool Matches(const Body& b, const Wanted& w) const {
     if (b.kind != w.kind || b.owner.Get() != w.owner || b.source.Get() != w.source) return false;
     if (w.rigidbody && (b.rigidbody.Get() != w.rigidbody || b.mass != std::max(w.rigidbody->mass, kMinMass) ||
-                        b.com != w.rigidbody->centerOfMass))
+                        !SameCentre(b.com, w.rigidbody->centerOfMass)))
       return false;
     if (b.colliders.size() != w.colliders.size()) return false;
-    const Vector3 com = w.rigidbody ? w.rigidbody->centerOfMass : Vector3();
+    const Vector3 com = w.rigidbody ? b.com : Vector3();
     for (std::size_t i = 0; i < w.colliders.size(); ++i) {
       if (b.colliders[i].Get() != w.colliders[i]) return false;
       // Statics follow their object; only the shape and its place on the body matter.

@@ -22,7 +22,8 @@ enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 
 class Rigidbody final : public Component {
  public:
-  // Read at every fixed step; changing mass, isKinematic or centerOfMass rebuilds the body.
+  // Read at every fixed step; changing mass, isKinematic or centerOfMass (by more than 0.1 mm)
+  // rebuilds the body.
   float mass = 1.0f;  // kg, never below 1e-4
   float drag = 0.0f;         // fraction of the velocity lost per second (linear)
   float angularDrag = 0.05f;

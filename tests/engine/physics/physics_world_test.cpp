@@ -580,6 +580,33 @@ TEST(PhysicsWorldTest, CapsuleSweepsPastUprightBoxesAgreeWithTheGeneralSweep) {
   }
 }
 
+TEST(PhysicsWorldTest, ACentreOfMassSetAgainFromAMarkerEveryStepKeepsTheBody) {
+  // Far from the origin, turning and moving: the marker's local position read back at each step
+  // differs from the last in its final bits, which must not build the body anew every step.
+  World world;
+  Rigidbody* rb = MakeBody(world, "Reboque", {480, 3, -350});
+  rb->useGravity = false;
+  GameObject* marker = world.CreateGameObject("COM");
+  marker->transform().SetParent(&rb->transform(), false);
+  marker->transform().localPosition = {0.1f, -0.2f, 0.3f};
+  rb->SetVelocity({7, 0, 5});
+  rb->SetAngularVelocity({0.3f, 1.1f, 0.2f});
+  PhysicsWorld& physics = world.GetSystem<PhysicsWorld>();
+  rb->centerOfMass = marker->transform().localPosition;
+  world.Step(kStep);
+  const std::uint64_t built = physics.SolidRevision();
+  for (int i = 0; i < 200; ++i) {
+    rb->centerOfMass = rb->transform().InverseTransformPoint(marker->transform().Position());
+    world.Step(kStep);
+  }
+  EXPECT_EQ(physics.SolidRevision(), built);
+  // A real move of the centre still counts.
+  rb->centerOfMass = {0, 0.5f, 0};
+  world.Step(kStep);
+  EXPECT_GT(physics.SolidRevision(), built);
+  EXPECT_EQ(rb->WorldCenterOfMass(), rb->transform().TransformPoint({0, 0.5f, 0}));
+}
+
 // Hash of every pose after each step of a 10 s scene, built fresh each time.
 std::vector<std::uint64_t> RunScene() {
   World world;

@@ -155,22 +155,14 @@ void CarController::FixedUpdate() {
   throttleInput = throttle;
   fuelTank = std::max(0.0f, fuelTank - fuelConsumption * throttle * engine::Time::FixedDeltaTime());
   Drive(throttle, brake, steer, driven && throttle <= 0 && !reverseLimit);
-  AntiRoll(*body, frontLeftWheelCollider.Get(), frontRightWheelCollider.Get(), antiRollFrontHorizontal);
-  AntiRoll(*body, rearLeftWheelCollider.Get(), rearRightWheelCollider.Get(), antiRollRearHorizontal);
+  if (frontLeftWheelCollider && frontRightWheelCollider)
+    ApplyAntiRoll(*body, *frontLeftWheelCollider, *frontRightWheelCollider, antiRollFrontHorizontal);
+  if (rearLeftWheelCollider && rearRightWheelCollider)
+    ApplyAntiRoll(*body, *rearLeftWheelCollider, *rearRightWheelCollider, antiRollRearHorizontal);
   const bool held = throttle <= 0 && contact.wheels > 0 && planarSpeed < kCrawlSpeed && HoldAtRest(*body, contact);
   speed = held ? 0.0f : v.Magnitude() * 3.6f;
   // Air drag, against the motion.
   if (!held) body->AddForce(v * (-airDragCoefficient * v.Magnitude()));
-}
-
-void CarController::AntiRoll(engine::Rigidbody& body, const WheelCollider* left, const WheelCollider* right,
-                             float stiffness) {
-  if (!left || !right || stiffness == 0) return;
-  // The bar twists by the difference of the two travels: the side hanging further out is pulled
-  // down onto its wheel, the side pressed further in is lifted.
-  const float force = (left->SuspensionTravel() - right->SuspensionTravel()) * stiffness;
-  if (left->isGrounded()) body.AddForceAtPosition(left->transform().Up() * -force, left->transform().Position());
-  if (right->isGrounded()) body.AddForceAtPosition(right->transform().Up() * force, right->transform().Position());
 }
 
 void CarController::Drive(float throttle, float brake, float steer, bool engineBrake) {

@@ -112,7 +112,6 @@ class CarController : public engine::Component {
   // their place; true when the car is still at the end of the step.
   bool HoldAtRest(engine::Rigidbody& body, const Contact& contact);
   void Drive(float throttle, float brake, float steer, bool engineBrake);
-  void AntiRoll(engine::Rigidbody& body, const WheelCollider* left, const WheelCollider* right, float stiffness);
 
   // What Drive set the grounded wheels' brakes to hold in this step (N at the tyres): all of it,
   // and the part that holds a standing car (the brake and rolling resistance, not the engine).

@@ -37,4 +37,11 @@ float WheelCollider::SuspensionTravel() const {
   return below / suspensionDistance;
 }
 
+void ApplyAntiRoll(engine::Rigidbody& body, const WheelCollider& left, const WheelCollider& right, float stiffness) {
+  if (stiffness == 0) return;
+  const float force = (left.SuspensionTravel() - right.SuspensionTravel()) * stiffness;
+  if (left.isGrounded()) body.AddForceAtPosition(left.transform().Up() * -force, left.transform().Position());
+  if (right.isGrounded()) body.AddForceAtPosition(right.transform().Up() * force, right.transform().Position());
+}
+
 }  // namespace platform

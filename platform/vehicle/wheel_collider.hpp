@@ -7,6 +7,10 @@
 #include "engine/core/component.hpp"
 #include "engine/physics/wheel_physics.hpp"
 
+namespace engine {
+class Rigidbody;
+}
+
 namespace platform {
 
 class WheelCollider final : public engine::Component {
@@ -36,5 +40,11 @@ class WheelCollider final : public engine::Component {
   // either side of the car).
   void GetWorldPose(engine::Vector3& position, engine::Quaternion& rotation) const;
 };
+
+// One pass of an anti-roll bar between the two wheels of an axle under `body`: the bar twists by
+// the difference of their travels times `stiffness` (N for a whole travel), pulling the side that
+// hangs further out down onto its wheel and lifting the side pressed further in. A wheel in the
+// air takes no force. Cars and trailers share it.
+void ApplyAntiRoll(engine::Rigidbody& body, const WheelCollider& left, const WheelCollider& right, float stiffness);
 
 }  // namespace platform

@@ -89,16 +89,10 @@ class TowedTrailer final : public engine::Component {
   void FixedUpdate() override {
     CarController* towing = car.Get();
     if (!towing) return;
-    engine::Rigidbody& body = *body_.Get();
     // Twice a step, as the game's bar does.
     for (int pass = 0; pass < 2; ++pass)
-      for (std::size_t i = 0; i < left_.size() && i < right_.size(); ++i) {
-        const WheelCollider& l = *left_[i].Get();
-        const WheelCollider& r = *right_[i].Get();
-        const float force = (l.SuspensionTravel() - r.SuspensionTravel()) * antiRoll;
-        if (l.isGrounded()) body.AddForceAtPosition(l.transform().Up() * -force, l.transform().Position());
-        if (r.isGrounded()) body.AddForceAtPosition(r.transform().Up() * force, r.transform().Position());
-      }
+      for (std::size_t i = 0; i < left_.size() && i < right_.size(); ++i)
+        ApplyAntiRoll(*body_.Get(), *left_[i].Get(), *right_[i].Get(), antiRoll);
     const float torque = towing->throttleInput * (Attached() ? 1.0f : 0.0f);
     for (const auto* side : {&left_, &right_})
       for (const engine::Ref<WheelCollider>& w : *side) w->wheel.motorTorque = torque;

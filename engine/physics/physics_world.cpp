@@ -152,6 +152,8 @@ struct JointLink {
   JointSetup built;
   std::uint64_t generation = 0;  // of the bodies it was built on
   btVector3 anchorOnOwn;         // in the joint's own body's frame
+  Ref<Rigidbody> own;            // the Rigidbody beside the joint
+  std::uint64_t componentsSeen = ~std::uint64_t{0};  // its object's components revision then
 };
 
 bool Live(const Component* c) { return c && !c->DestroyPending() && c->IsActiveAndEnabled(); }
@@ -641,7 +643,12 @@ struct PhysicsWorld::Impl {
     for (auto& lp : joints) {
       JointLink& link = *lp;
       ConfigurableJoint& j = *link.joint.Get();
-      Rigidbody* own = j.gameObject().GetComponent<Rigidbody>();
+      // The body beside the joint, looked for again only when the object's components change.
+      if (link.componentsSeen != j.gameObject().ComponentsRevision() || !link.own) {
+        link.own = Ref<Rigidbody>(j.gameObject().GetComponent<Rigidbody>());
+        link.componentsSeen = j.gameObject().ComponentsRevision();
+      }
+      Rigidbody* own = link.own.Get();
       const JointSetup setup = SetupOf(j, own);
       if (link.constraint && link.generation == generation && setup == link.built) continue;
       Drop(link);
@@ -852,11 +859,12 @@ struct PhysicsWorld::Impl {
   }
 
   static void Deliver(const std::vector<Event>& events) {
+    std::vector<Ref<Component>> receivers;  // one list for the whole step, refilled per event
     for (const Event& e : events) {
       Collider* self = e.self.Get();
       if (!self) continue;
       // The collider's object, then the body's object when the collider is a child of it.
-      std::vector<Ref<Component>> receivers;
+      receivers.clear();
       for (const auto& c : self->gameObject().Components()) receivers.emplace_back(c.get());
       if (Rigidbody* rb = self->AttachedRigidbody(); rb && &rb->gameObject() != &self->gameObject())
         for (const auto& c : rb->gameObject().Components()) receivers.emplace_back(c.get());

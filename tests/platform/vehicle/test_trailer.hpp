@@ -122,12 +122,14 @@ inline TowedTrailer* MakeTrailer(const engine::Vector3& tongue, const engine::Qu
   engine::GameObject* drawbar = engine::GameObject::Create("Cambao");
   drawbar->transform().SetParent(&root->transform(), false);
   auto* bar = drawbar->AddComponent<engine::BoxCollider>();
-  bar->size = {0.15f, 0.1f, 1.2f};
-  bar->center = {0, 0, -0.6f};
+  // It starts a little behind the tip, clear of the car's hitch trigger: a trigger that touches
+  // a body pays for that pair at every step.
+  bar->size = {0.15f, 0.1f, 1.0f};
+  bar->center = {0, 0, -0.8f};
   // The stand it rests on unhitched.
   engine::GameObject* stand = engine::GameObject::Create("Pe");
   stand->transform().SetParent(&root->transform(), false);
-  stand->transform().localPosition = {0, -0.1f, -0.15f};
+  stand->transform().localPosition = {0, -0.1f, -0.4f};
   stand->AddComponent<engine::SphereCollider>()->radius = 0.06f;
   for (float side : {-1.0f, 1.0f}) {
     engine::GameObject* wheel = engine::GameObject::Create(side < 0 ? "RodaL" : "RodaR");
@@ -142,12 +144,15 @@ inline TowedTrailer* MakeTrailer(const engine::Vector3& tongue, const engine::Qu
     // Rolling resistance: a trailer let go rolls to a stop.
     w->wheel.brakeTorque = 15;
   }
-  // Wide enough to meet the car's hitch with the drawbar down on the road.
+  // Tall enough to meet the car's hitch with the drawbar down on the road, thin enough to stay
+  // clear of the car's body.
   engine::GameObject* tip = engine::GameObject::Create("Lanca");
   tip->transform().SetParent(&root->transform(), false);
-  auto* trigger = tip->AddComponent<engine::SphereCollider>();
+  auto* trigger = tip->AddComponent<engine::CapsuleCollider>();
   trigger->isTrigger = true;
-  trigger->radius = 0.5f;
+  trigger->radius = 0.15f;
+  trigger->height = 1.1f;
+  trigger->center = {0, 0.25f, 0};
   tip->AddComponent<TrailerAttachPoint>();
 
   auto* body = root->AddComponent<engine::Rigidbody>();

@@ -218,7 +218,7 @@ TEST(TowDeterminismTest, TheSameTowGivesTheSamePosesAtEveryStep) {
 }
 
 // The same tow across builds: the car's and the trailer's poses at every step, folded into one hash.
-constexpr std::uint64_t kScriptedTowPin = 0x3b139da685f746c2ull;
+constexpr std::uint64_t kScriptedTowPin = 0xc7dd35214f4af3c9ull;
 constexpr const char* kScriptedTowPinnedWith = "GCC 12.2, Bullet 3.24";
 
 TEST(TowDeterminismTest, TheScriptedTowGivesThePinnedPoses) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -91,7 +92,12 @@ TEST_F(TowTest, FollowsOnAStraightRoad) {
   }
 }
 
-TEST_F(TowTest, FollowsThroughARightAngleTurnAtThirtyWithoutTipping) {
+// The hitch's yaw limited (as the test trailer comes) or free; pitch and roll limited either way.
+class TowTurnTest : public TowTest, public ::testing::WithParamInterface<engine::ConfigurableJointMotion> {};
+
+TEST_P(TowTurnTest, FollowsThroughARightAngleTurnAtThirtyWithoutTipping) {
+  trailer->hitched[4] = GetParam();
+  trailer->Attach(*car);
   Drive(12, 30);
   ASSERT_NEAR(car->speed, 30, 2);
   const Vector3 before = car->transform().Forward();
@@ -109,6 +115,12 @@ TEST_F(TowTest, FollowsThroughARightAngleTurnAtThirtyWithoutTipping) {
   EXPECT_LT(std::fabs(Swing(*car, *trailer)), 3);  // ...and is back in line after it
   EXPECT_NEAR(TrailerKmh(), car->speed, 1.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Yaw, TowTurnTest,
+                         ::testing::Values(engine::ConfigurableJointMotion::Limited, engine::ConfigurableJointMotion::Free),
+                         [](const ::testing::TestParamInfo<engine::ConfigurableJointMotion>& yaw) {
+                           return std::string(yaw.param == engine::ConfigurableJointMotion::Free ? "YawFree" : "YawLimited");
+                         });
 
 TEST_F(TowTest, UnhitchedItComesToRestTurnsKinematicAndWakesWhenHitchedAgain) {
   Drive(6, 15);

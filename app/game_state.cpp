@@ -23,6 +23,7 @@
 #include "game/frontend/menu_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/grading/color_grading.hpp"
+#include "platform/os/url_opener.hpp"
 #include "platform/vehicle/car_controller.hpp"
 
 namespace app {
@@ -277,6 +278,8 @@ const std::vector<Key>& Keys() {
          for (const platform::ColorGradingEffect* e : effects) tables.push_back(e->Describe());
          return Names(tables);
        }},
+      // Every address the links handed to the opener (or recorded), oldest first.
+      {"opened", [](const Scope&) { return Names(platform::os::UrlOpener::Current().Opened()); }},
   };
   return keys;
 }

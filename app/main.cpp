@@ -28,6 +28,8 @@
 #include "engine/prefs/memory_prefs_store.hpp"
 #include "engine/prefs/sqlite_prefs_store.hpp"
 #include "platform/ads/ad_network.hpp"
+#include "platform/os/link_settings.hpp"
+#include "platform/os/url_opener.hpp"
 
 namespace {
 
@@ -47,6 +49,12 @@ constexpr const char* kUsage =
     "                      interstitial, rewarded, fill_delay)\n"
     "  --ad KEY=VALUE      one of those settings, over the file's\n"
     "  --audio-out FILE    write the whole mix of the run to FILE (16-bit WAV, 48 kHz stereo)\n"
+    "  --links-config FILE the link addresses, key = value lines (chat, social_group,\n"
+    "                      photo_profile, video_channel, store_page, store_page_language,\n"
+    "                      fenwary, fenwary_lite, quillet, drovenia, perkasso, wimbreth)\n"
+    "  --link KEY=VALUE    one of those settings, over the file's\n"
+    "  --open-links        hand the links to the system's opener (xdg-open); without it\n"
+    "                      they are only recorded (`state opened`)\n"
     "  --help, --version\n"
     "\n"
     "At a terminal the prompt edits lines, keeps a history beside the store and completes\n"
@@ -70,6 +78,9 @@ struct Options {
   std::string adsConfig;
   std::vector<std::pair<std::string, std::string>> ads;  // in the order given
   std::string audioOut;
+  std::string linksConfig;
+  std::vector<std::pair<std::string, std::string>> links;  // in the order given
+  bool openLinks = false;
 };
 
 [[noreturn]] void Usage(const std::string& message) {
@@ -137,6 +148,15 @@ Options Parse(int argc, char** argv) {
     } else if (arg == "--audio-out") {
       o.audioOut = value();
       if (o.audioOut.empty()) Usage("--audio-out needs a file name");
+    } else if (arg == "--links-config") {
+      o.linksConfig = value();
+    } else if (arg == "--link") {
+      const std::string_view setting = value();
+      const std::size_t equals = setting.find('=');
+      if (equals == std::string_view::npos) Usage("--link takes KEY=VALUE, not '" + app::Shown(setting) + "'");
+      o.links.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+    } else if (arg == "--open-links") {
+      o.openLinks = true;
     } else {
       Usage("unknown option '" + app::Shown(arg) + "'");
     }
@@ -171,6 +191,16 @@ int main(int argc, char** argv) {
     if (!adSettings.Set(key, value, &adError))
       Usage("--ad " + app::Shown(key) + "=" + app::Shown(value) + ": " + app::Shown(adError));
   platform::ads::AdNetwork::Current().SetSettings(adSettings);
+
+  // The same for the link addresses: placeholders unless told.
+  platform::os::LinkSettings& links = platform::os::LinkSettings::Current();
+  std::string linkError;
+  if (!options.linksConfig.empty() && !links.LoadFile(options.linksConfig, &linkError)) Usage(app::Shown(linkError));
+  for (const auto& [key, value] : options.links)
+    if (!links.Set(key, value, &linkError))
+      Usage("--link " + app::Shown(key) + "=" + app::Shown(value) + ": " + app::Shown(linkError));
+  // A run from a script or a test must not start a browser: links are only recorded unless asked.
+  if (options.openLinks) platform::os::UrlOpener::Current().UseSystemOpener();
 
   // A script that cannot be read is a usage error before anything is opened.
   std::ifstream file;

@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include "platform/os/settings_file.hpp"
 
 namespace platform::ads {
 namespace {
@@ -12,13 +12,6 @@ namespace {
 bool Fail(std::string* error, std::string text) {
   if (error) *error = std::move(text);
   return false;
-}
-
-std::string_view Trim(std::string_view s) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 }  // namespace
@@ -49,28 +42,11 @@ bool AdSettings::Set(std::string_view key, std::string_view value, std::string* 
 }
 
 bool AdSettings::LoadFile(const std::string& path, std::string* error) {
-  // A folder opens as a stream on some systems and then reads as empty: refuse it by name.
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return Fail(error, "cannot read '" + path + "': it is a folder");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(error, "cannot read '" + path + "'");
-
   AdSettings loaded = *this;
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    const std::string where = path + ":" + std::to_string(number) + ": ";
-    const std::string_view content = Trim(line);
-    if (content.empty() || content.front() == '#') continue;
-    const std::size_t eq = content.find('=');
-    if (eq == std::string_view::npos) return Fail(error, where + "expected 'key = value'");
-    const std::string_view key = Trim(content.substr(0, eq));
-    if (key.empty()) return Fail(error, where + "missing key before '='");
-    std::string reason;
-    if (!loaded.Set(key, Trim(content.substr(eq + 1)), &reason)) return Fail(error, where + reason);
-  }
-  if (in.bad()) return Fail(error, "cannot read '" + path + "'");
+  const auto set = [&loaded](std::string_view key, std::string_view value, std::string* reason) {
+    return loaded.Set(key, value, reason);
+  };
+  if (!os::ReadSettingsFile(path, set, error)) return false;
   *this = std::move(loaded);
   return true;
 }

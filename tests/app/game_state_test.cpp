@@ -20,6 +20,7 @@
 #include "game/frontend/oficina.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
+#include "platform/os/url_opener.hpp"
 #include "platform/vehicle/car_camera.hpp"
 
 namespace app {
@@ -64,6 +65,17 @@ TEST(GameStateTest, CameraShowsWhereTheSeenCameraIsAndWhichWayItFaces) {
 
   platform::CarCamera::onViewChanged = nullptr;
   platform::CarCamera::isTopCamera = false;
+}
+
+TEST(GameStateTest, OpenedListsTheLinksInOrderAndJsonKeepsEachWhole) {
+  engine::World world;
+  EXPECT_EQ(Valor(world, "opened"), "");
+  platform::os::UrlOpener::Open("https://example.com/a");
+  platform::os::UrlOpener::Open("-refused");
+  platform::os::UrlOpener::Open("https://example.com/b,c");
+  EXPECT_EQ(Valor(world, "opened"), "https://example.com/a,https://example.com/b,c");
+  const Json state = Json::parse(GameStateJson(world, {"opened"}));
+  EXPECT_EQ(state["opened"], Json::array({"https://example.com/a", "https://example.com/b,c"}));
 }
 
 class GameStateDriveTest : public ::testing::Test {

@@ -17,3 +17,10 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/oficina.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
 )
+# The localization tables, one per language code, copied beside the program, which reads them from
+# there (a change to one is copied again at the next build).
+set(CONTENT_LOCALIZATION_TABLES af ar eng es fr gr hi ido it jp ms pl pt-br ro rus thai tr uk)
+foreach(code IN LISTS CONTENT_LOCALIZATION_TABLES)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/Localization/${code}.json ${CMAKE_BINARY_DIR}/Localization/${code}.json
+                 COPYONLY)
+endforeach()

@@ -6,6 +6,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/test_scenes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/engine_loops_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music_tracks_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/localization_tables_test.cpp
 )
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/player_test.cpp

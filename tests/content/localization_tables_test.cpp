@@ -1,0 +1,115 @@
+// The localization tables the game ships: every one is a table, every one has English's keys, and
+// English and Portuguese have a text for every caption the scenes are written with.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/content.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/world.hpp"
+#include "engine/log/log.hpp"
+#include "engine/ui/text.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/localization/localization_table.hpp"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::localization::LocalizationTable;
+
+// The language selector's eighteen codes.
+const std::vector<std::string> kCodes = {"eng", "pt-br", "es", "fr", "it", "rus", "jp", "gr", "thai",
+                                         "ido", "tr",    "hi", "ms", "ar", "af",  "ro", "pl", "uk"};
+
+const fs::path kShipped = CARRO_LOCALIZATION_DIR;
+
+LocalizationTable ReadShipped(const std::string& code) {
+  std::ifstream in(kShipped / (code + ".json"), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  LocalizationTable table;
+  std::string error;
+  EXPECT_TRUE(in) << code << ".json is missing";
+  EXPECT_TRUE(platform::localization::ParseLocalizationTable(text.str(), code, &table, &error)) << code << ": " << error;
+  return table;
+}
+
+std::set<std::string> Keys(const LocalizationTable& t) {
+  std::set<std::string> keys;
+  for (const auto& [k, v] : t.texts) keys.insert(k);
+  return keys;
+}
+
+// What the scenes are written with: every Text of every scene as its builder leaves it, shown or
+// hidden, that has a letter in it (a "<" or a number is the same in every language). Texts the
+// game writes while it runs (a version, a progress) start empty.
+std::set<std::string> SceneCaptions() {
+  std::set<std::string> captions;
+  engine::World world;
+  RegisterAll(world);
+  for (const std::string& scene : world.SceneNames()) {
+    world.LoadScene(scene);
+    for (engine::GameObject* root : world.GetSceneByName(scene)->RootObjects())
+      for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true))
+        if (std::any_of(text->text.begin(), text->text.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; }))
+          captions.insert(text->text);
+  }
+  return captions;
+}
+
+TEST(LocalizationTablesTest, EveryLanguageShipsATableWithEnglishsKeys) {
+  const std::set<std::string> english = Keys(ReadShipped("eng"));
+  ASSERT_FALSE(english.empty());
+  for (const std::string& code : kCodes) {
+    SCOPED_TRACE(code);
+    const LocalizationTable table = ReadShipped(code);
+    EXPECT_FALSE(table.name.empty());
+    EXPECT_EQ(Keys(table), english);
+  }
+  // Nothing beside them: a table the selector cannot choose is a file nobody translates.
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(kShipped)) files.insert(entry.path().filename().string());
+  std::set<std::string> expected;
+  for (const std::string& code : kCodes) expected.insert(code + ".json");
+  EXPECT_EQ(files, expected);
+}
+
+TEST(LocalizationTablesTest, EnglishAndPortugueseAreComplete) {
+  for (const char* code : {"eng", "pt-br"}) {
+    SCOPED_TRACE(code);
+    for (const auto& [key, text] : ReadShipped(code).texts) EXPECT_FALSE(text.empty()) << key;
+  }
+}
+
+TEST(LocalizationTablesTest, EveryCaptionOfTheScenesHasItsKey) {
+  const std::set<std::string> keys = Keys(ReadShipped("eng"));
+  std::string missing;
+  for (const std::string& caption : SceneCaptions())
+    if (!keys.count(caption)) missing += "  \"" + caption + "\"\n";
+  EXPECT_TRUE(missing.empty()) << "captions without a key in content/Localization (add them to every table, with "
+                                  "the English and the Portuguese text):\n"
+                               << missing;
+}
+
+// The program finds the tables beside it, as the build copies them there.
+TEST(LocalizationTablesTest, TheBuiltProgramsTablesAreTheShippedOnes) {
+  engine::World world;
+  engine::LogCapture log;
+  EXPECT_TRUE(platform::localization::Localization::Current().Read());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  std::vector<std::string> sorted = kCodes;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(platform::localization::Localization::Current().Languages(), sorted);
+}
+
+}  // namespace
+}  // namespace content

@@ -40,6 +40,7 @@ class Input {
   static int TouchCount() { return State().TouchCount(); }
   static Touch GetTouch(int index) { return State().GetTouch(index); }
   static std::vector<Touch> Touches() { return State().Touches(); }
+  static bool FindTouchById(int fingerId, Touch* out) { return State().FindTouchById(fingerId, out); }
 };
 
 }  // namespace engine

@@ -201,4 +201,14 @@ Touch InputState::GetTouch(int index) {
   return touches_[static_cast<std::size_t>(index)].touch;
 }
 
+bool InputState::FindTouchById(int fingerId, Touch* out) {
+  AgeTouches();
+  for (const TouchRecord& r : touches_)
+    if (r.touch.fingerId == fingerId) {
+      if (out) *out = r.touch;
+      return true;
+    }
+  return false;
+}
+
 }  // namespace engine

@@ -74,6 +74,9 @@ class InputState final : public WorldSystem {
   int TouchCount();
   // Out of range logs an error and gives a default touch.
   Touch GetTouch(int index);
+  // The touch of this finger, also in the frame it was lifted; false when the finger is not on
+  // the screen. A finger's place in the list changes as others come and go: follow it by id.
+  bool FindTouchById(int fingerId, Touch* out);
 
  private:
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};

@@ -178,5 +178,30 @@ TEST(InputStateTest, TouchThatBeganAndMovedInOneFrameReadsBegan) {
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+TEST(InputStateTest, AFingerIsFoundByItsIdWhileOthersComeAndGo) {
+  World world;
+  Input::State().BeginTouch(0, {1, 1});
+  Input::State().BeginTouch(5, {50, 50});
+  world.Step(1.0f / 60);
+  Input::State().EndTouch(0);
+  world.Step(1.0f / 60);
+  world.Step(1.0f / 60);
+  // Finger 5 is now first in the list, where finger 0 was.
+  ASSERT_EQ(Input::TouchCount(), 1);
+  Touch t;
+  ASSERT_TRUE(Input::FindTouchById(5, &t));
+  EXPECT_EQ(t.position, Vector2(50, 50));
+  EXPECT_FALSE(Input::FindTouchById(0, &t));
+  // Lifted: still found in its last frame, with its last place.
+  Input::State().MoveTouch(5, {60, 50});
+  Input::State().EndTouch(5);
+  world.Step(1.0f / 60);
+  ASSERT_TRUE(Input::FindTouchById(5, &t));
+  EXPECT_EQ(t.phase, TouchPhase::Ended);
+  EXPECT_EQ(t.position, Vector2(60, 50));
+  world.Step(1.0f / 60);
+  EXPECT_FALSE(Input::FindTouchById(5, nullptr));
+}
+
 }  // namespace
 }  // namespace engine

@@ -19,8 +19,11 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/screen_cover.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
+#include "engine/ui/touch_screen.hpp"
 #include "engine/ui/ui_events.hpp"
 #include "engine/ui/widget_hint.hpp"
 #include "engine/ui/widget_registry.hpp"
@@ -230,6 +233,13 @@ const std::vector<Command>& CommandRunner::Commands() {
        "Without SECONDS the finger moves at once, in one step. With SECONDS (0 to 60) the drag takes that\n"
        "long: one step a frame, the game running between them, so a quick swipe and a slow pull differ.",
        "drag CarrosselRodas -150 0 0.1", &R::Drag},
+      {"finger", "ID down TARGET|X Y / ID move DX DY / ID up", 2, 4, Split::Words, Completes::Targets,
+       "a finger on the touch screen: put down, moved, lifted",
+       "ID 0 to 9 tells fingers apart; several can be down at once and each stays down across waits.\n"
+       "down lands on the centre of TARGET (any object on screen by name) or at the screen pixel X Y\n"
+       "(origin bottom-left) and presses what is drawn there; move slides it by DX DY pixels (the\n"
+       "first move begins a drag of what it pressed); up lifts it (a click when it did not drag).",
+       "finger 0 down Joystick", &R::Finger},
       {"axis", "NAME VALUE", 2, kAny, Split::Words, Completes::Nothing,
        "hold an input axis (Horizontal, Vertical, Mouse X, Mouse Y)",
        "Horizontal and Vertical take -1 to 1 (a value past that is clamped, with a warning); the mouse\n"
@@ -493,6 +503,47 @@ CommandRunner::Result CommandRunner::Drag(const Args& a) {
     if (engine::Application::QuitRequested()) return Result::Quit;
   }
   gesture.End();
+  return Result::Continue;
+}
+
+CommandRunner::Result CommandRunner::Finger(const Args& a) {
+  const std::string& idText = a.words[0];
+  if (idText.size() != 1 || idText[0] < '0' || idText[0] > '9') return Fail("finger: the ID is 0 to 9, not " + Quoted(idText));
+  const int id = idText[0] - '0';
+  engine::TouchScreen& screen = engine::TouchScreen::Current();
+  const std::string& action = a.words.size() > 1 ? a.words[1] : "";
+  const std::string name = "finger " + idText;
+  const auto pixels = [&](std::size_t from, engine::Vector2& p) -> bool {
+    return ParseFloat(a.words[from], p.x) && ParseFloat(a.words[from + 1], p.y);
+  };
+  if (action == "up") {
+    if (a.words.size() != 2) return Fail("finger: up takes nothing more");
+    if (!screen.Up(id)) return Fail("finger: " + name + " is not down");
+    return Result::Continue;
+  }
+  if (action == "move") {
+    engine::Vector2 by;
+    if (a.words.size() != 4 || !pixels(2, by)) return Fail("finger: move takes DX DY, numbers of pixels from " + std::string(kFloatRange));
+    if (!screen.Move(id, screen.Position(id) + by)) return Fail("finger: " + name + " is not down");
+    return Result::Continue;
+  }
+  if (action != "down") return Fail("finger: say down, move or up, not " + Quoted(action));
+  engine::Vector2 at;
+  if (a.words.size() == 4) {
+    if (!pixels(2, at)) return Fail("finger: down takes TARGET or X Y, numbers of pixels from " + std::string(kFloatRange));
+  } else if (a.words.size() == 3) {
+    engine::GameObject* target = engine::GameObject::Find(a.words[2]);
+    const auto* rect = target ? target->GetComponent<engine::RectTransform>() : nullptr;
+    if (!target || !target->ActiveInHierarchy() || !rect) return Fail("finger: nothing named " + Quoted(a.words[2]) + " on screen");
+    at = rect->ScreenRect().Center();
+  } else {
+    return Fail("finger: down takes TARGET or X Y");
+  }
+  if (!screen.Down(id, at)) {
+    const engine::ScreenCover& cover = engine::ScreenCover::Current();
+    Warn("finger: " + name + " is on the screen but pressed nothing" +
+         (cover.IsUp() ? ": " + cover.What() + " covers the screen" : ""));
+  }
   return Result::Continue;
 }
 

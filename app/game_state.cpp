@@ -23,6 +23,7 @@
 #include "game/frontend/menu_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/grading/color_grading.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/os/url_opener.hpp"
 #include "platform/vehicle/car_controller.hpp"
 
@@ -280,6 +281,8 @@ const std::vector<Key>& Keys() {
        }},
       // Every address the links handed to the opener (or recorded), oldest first.
       {"opened", [](const Scope&) { return Names(platform::os::UrlOpener::Current().Opened()); }},
+      // The code of the interface's language ("eng" until one is chosen).
+      {"language", [](const Scope&) { return Word(platform::localization::Localization::Current().Language()); }},
   };
   return keys;
 }

@@ -13,5 +13,6 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/scroll_rect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui_events.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/touch_screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widget_registry.cpp
 )

@@ -20,6 +20,7 @@
 #include "game/frontend/oficina.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/os/url_opener.hpp"
 #include "platform/vehicle/car_camera.hpp"
 
@@ -76,6 +77,13 @@ TEST(GameStateTest, OpenedListsTheLinksInOrderAndJsonKeepsEachWhole) {
   EXPECT_EQ(Valor(world, "opened"), "https://example.com/a,https://example.com/b,c");
   const Json state = Json::parse(GameStateJson(world, {"opened"}));
   EXPECT_EQ(state["opened"], Json::array({"https://example.com/a", "https://example.com/b,c"}));
+}
+
+TEST(GameStateTest, LanguageIsTheCodeInUse) {
+  engine::World world;
+  EXPECT_EQ(Valor(world, "language"), "eng");
+  platform::localization::Localization::Current().SetLanguage("pt-br");
+  EXPECT_EQ(Valor(world, "language"), "pt-br");
 }
 
 class GameStateDriveTest : public ::testing::Test {

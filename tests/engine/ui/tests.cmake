@@ -8,4 +8,5 @@ list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ui_events_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widget_registry_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/press_routing_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/touch_screen_test.cpp
 )

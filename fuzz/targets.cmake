@@ -8,6 +8,8 @@ set(CARRO_FUZZ_TARGETS
   colour_record
   stored_values
   hex_color_field
+  localization_table
+  link_settings
 )
 # Code the targets share.
 set(CARRO_FUZZ_SUPPORT fuzz_support.cpp)

@@ -28,6 +28,7 @@ fs::path Localization::DefaultFolder() {
 bool Localization::Read() {
   const fs::path where = folder.empty() ? DefaultFolder() : folder;
   tables_.clear();
+  read_ = true;
   std::error_code ec;
   if (!fs::is_directory(where, ec)) {
     engine::Log::Error("localization: no tables: '" + os::Escaped(where.string()) + "' is not a folder");
@@ -81,6 +82,7 @@ void Localization::SetLanguage(std::string_view code) {
 }
 
 std::string Localization::Get(std::string_view key) {
+  if (!read_) Read();
   const auto lookup = [&](std::string_view code) -> const std::string* {
     const LocalizationTable* table = Table(code);
     if (!table) return nullptr;

@@ -39,8 +39,10 @@ class Localization final : public engine::WorldSystem {
   // Reads every "<code>.json" of the folder, in name order, in place of the tables held. A file
   // that cannot be read as a table is left out with an error naming it; no folder is an error and
   // no tables (texts then show their keys). True when the folder was read and every file taken.
-  // Refreshes every localized text.
+  // Refreshes every localized text. The first lookup reads them when nobody has yet, so a text
+  // that wakes before whoever reads them shows its words all the same.
   bool Read();
+  bool HasRead() const { return read_; }
   bool HasTable(std::string_view code) const;
   const LocalizationTable* Table(std::string_view code) const;
   std::vector<std::string> Languages() const;  // the codes with a table, in name order
@@ -60,6 +62,7 @@ class Localization final : public engine::WorldSystem {
 
  private:
   std::map<std::string, LocalizationTable, std::less<>> tables_;
+  bool read_ = false;
   std::string language_{kEnglish};
   std::vector<engine::Ref<LocalizedText>> texts_;
   std::set<std::string, std::less<>> missingLogged_;    // keys

@@ -73,7 +73,7 @@ class LocalizationTest : public ::testing::Test {
     engine::GameObject* go = world.CreateGameObject(key, parent ? &parent->transform() : nullptr);
     auto* text = go->AddComponent<engine::Text>();
     text->text = key;
-    go->AddComponent<LocalizedText>()->key = key;
+    go->AddComponent<LocalizedText>()->SetKey(key);
     return *text;
   }
 
@@ -173,6 +173,15 @@ TEST_F(LocalizationTest, ALanguageWithoutATableShowsEnglishAndIsToldOnce) {
   EXPECT_EQ(sair.text, "Exit");
   ASSERT_EQ(log.Entries().size(), 1u);
   EXPECT_EQ(log.Entries()[0].text, "localization: no table for language 'zz'; its texts show in English");
+}
+
+TEST_F(LocalizationTest, ATextWokenBeforeAnyoneReadTheTablesReadsThem) {
+  engine::LogCapture log;
+  EXPECT_FALSE(l10n.HasRead());
+  engine::Text& sair = NewText("Sair");
+  EXPECT_TRUE(l10n.HasRead());
+  EXPECT_EQ(sair.text, "Exit");
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(LocalizationTest, NoFolderIsAnErrorAndTextsShowTheirKeys) {

@@ -245,7 +245,8 @@ const std::vector<Command>& CommandRunner::Commands() {
        "Horizontal and Vertical take -1 to 1 (a value past that is clamped, with a warning); the mouse\n"
        "axes any number in the float range. The axis keeps its value until it is given another.",
        "axis Vertical 1", &R::Axis},
-      {"button", "NAME down|up", 2, 2, Split::Words, Completes::Nothing, "an input button (Jump)", "",
+      {"button", "NAME down|up", 2, kAny, Split::Words, Completes::Nothing, "an input button (Jump)",
+       "NAME may hold spaces (\"Slow Motion\"): the last word is down or up, the others the name.",
        "button Jump down", &R::Button},
       {"state", "[--json] [KEY...]", 0, kAny, Split::Words, Completes::StateKeys,
        "the game's state as key=value lines",
@@ -566,9 +567,13 @@ CommandRunner::Result CommandRunner::Axis(const Args& a) {
 }
 
 CommandRunner::Result CommandRunner::Button(const Args& a) {
-  if (!engine::Input::State().HasButton(a.words[0])) return Fail("button: no input button named " + Quoted(a.words[0]));
-  if (a.words[1] != "down" && a.words[1] != "up") return Fail("button: say down or up, not " + Quoted(a.words[1]));
-  engine::Input::SetButton(a.words[0], a.words[1] == "down");
+  // A name of several words ("Slow Motion") is every word but the last.
+  std::string name = a.words[0];
+  for (std::size_t i = 1; i + 1 < a.words.size(); ++i) name += " " + a.words[i];
+  const std::string& state = a.words.back();
+  if (!engine::Input::State().HasButton(name)) return Fail("button: no input button named " + Quoted(name));
+  if (state != "down" && state != "up") return Fail("button: say down or up, not " + Quoted(state));
+  engine::Input::SetButton(name, state == "down");
   return Result::Continue;
 }
 

@@ -162,6 +162,14 @@ TEST_F(CommandRunnerTest, DragTakesAsLongAsItIsGiven) {
   EXPECT_EQ(arrastado->vezes.size(), 1u);
 }
 
+TEST_F(CommandRunnerTest, AButtonNameMayHoldSpaces) {
+  engine::Input::State().DefineButton("Slow Motion");
+  EXPECT_EQ(Run("button Slow Motion down\n"), 0) << err.str();
+  EXPECT_TRUE(engine::Input::GetButton("Slow Motion"));
+  EXPECT_EQ(Run("button Slow Motion up\n"), 0);
+  EXPECT_FALSE(engine::Input::GetButton("Slow Motion"));
+}
+
 struct BadLine {
   const char* script;
   const char* message;  // what stderr must hold
@@ -187,6 +195,7 @@ TEST_F(CommandRunnerTest, EveryBadLineNamesItsLineAndEndsWithStatusOne) {
       {"type Nome\n", "carro: line 1: missing argument: usage: type TARGET TEXT\n"},
       {"axis Lateral 1\n", "carro: line 1: axis: no input axis named 'Lateral'\n"},
       {"button Jump sideways\n", "carro: line 1: button: say down or up, not 'sideways'\n"},
+      {"button Slow Motion down\n", "carro: line 1: button: no input button named 'Slow Motion'\n"},
       {"state now\n", "carro: line 1: state: no key named 'now' (state prints them all)\n"},
       {"widgets all\n", "carro: line 1: too many arguments: usage: widgets\n"},
       {"pref carro bool\n", "carro: line 1: pref: the type is int, float or text, not 'bool'\n"},

@@ -34,6 +34,11 @@ bool ParseLocalizationTable(std::string_view json, std::string_view code, Locali
     root = Json::parse(json.begin(), json.end());
   } catch (const Json::parse_error& e) {
     return Fail(error, "not JSON at " + Where(json, e.byte > 0 ? e.byte - 1 : 0));
+  } catch (const Json::out_of_range&) {
+    // The reader refuses a number past a double's range by throwing this, not a parse error.
+    return Fail(error, "not JSON: a number too large to read");
+  } catch (const Json::exception&) {
+    return Fail(error, "not JSON");
   }
   if (!root.is_object()) return Fail(error, "a table is one JSON object");
   for (const auto& [field, value] : root.items())

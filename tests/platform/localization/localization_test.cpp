@@ -36,6 +36,7 @@ TEST(LocalizationTableTest, ReadsATableAndSaysWhereABadOneGoesWrong) {
   const std::vector<Bad> cases = {
       {"not_json", "{\n  \"language\": \"gr\",\n  \"texts\": {\"a\": \"b\",}\n}", "not JSON at line 3, column 22"},
       {"empty", "", "not JSON at line 1, column 1"},
+      {"number_overflow", R"({"language": "gr", "texts": {}, "x": 1e999})", "not JSON: a number too large to read"},
       {"array", "[]", "a table is one JSON object"},
       {"no_language", R"({"texts": {}})", "'language' must be the language's code"},
       {"other_language", R"({"language": "de", "texts": {}})", "the file is named for 'gr' but says 'language': 'de'"},

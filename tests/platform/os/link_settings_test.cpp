@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/installed_packages.hpp"
 #include "tests/engine/prefs/prefs_test_support.hpp"
 
 namespace platform::os {
@@ -82,6 +83,14 @@ TEST(LinkSettingsTest, AFileIsTakenWholeOrNotAtAll) {
   EXPECT_EQ(t.videoChannel, LinkSettings().videoChannel);
   EXPECT_FALSE(t.LoadFile((folder / "missing.conf").string(), &error));
   EXPECT_EQ(error, "cannot read '" + (folder / "missing.conf").string() + "'");
+}
+
+TEST(InstalledPackagesTest, ADesktopHasNoneUntilTold) {
+  engine::World world;
+  EXPECT_FALSE(InstalledPackages::Current().IsInstalled("com.example.chat"));
+  InstalledPackages::Current().packages = {"com.example.chatter", "com.example.chat"};
+  EXPECT_TRUE(InstalledPackages::Current().IsInstalled("com.example.chat"));
+  EXPECT_FALSE(InstalledPackages::Current().IsInstalled("com.example"));
 }
 
 TEST(LinkSettingsTest, EachWorldHasItsOwnPlaceholders) {

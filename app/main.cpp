@@ -97,6 +97,13 @@ long WholeNumber(const char* option, const char* text, long low, long high) {
   return v;
 }
 
+// A setting given on the command line as KEY=VALUE.
+std::pair<std::string, std::string> KeyValue(const char* option, std::string_view setting) {
+  const std::size_t equals = setting.find('=');
+  if (equals == std::string_view::npos) Usage(std::string(option) + " takes KEY=VALUE, not '" + app::Shown(setting) + "'");
+  return {std::string(setting.substr(0, equals)), std::string(setting.substr(equals + 1))};
+}
+
 Options Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -141,20 +148,14 @@ Options Parse(int argc, char** argv) {
     } else if (arg == "--ads-config") {
       o.adsConfig = value();
     } else if (arg == "--ad") {
-      const std::string_view setting = value();
-      const std::size_t equals = setting.find('=');
-      if (equals == std::string_view::npos) Usage("--ad takes KEY=VALUE, not '" + app::Shown(setting) + "'");
-      o.ads.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+      o.ads.push_back(KeyValue("--ad", value()));
     } else if (arg == "--audio-out") {
       o.audioOut = value();
       if (o.audioOut.empty()) Usage("--audio-out needs a file name");
     } else if (arg == "--links-config") {
       o.linksConfig = value();
     } else if (arg == "--link") {
-      const std::string_view setting = value();
-      const std::size_t equals = setting.find('=');
-      if (equals == std::string_view::npos) Usage("--link takes KEY=VALUE, not '" + app::Shown(setting) + "'");
-      o.links.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+      o.links.push_back(KeyValue("--link", value()));
     } else if (arg == "--open-links") {
       o.openLinks = true;
     } else {
@@ -163,6 +164,18 @@ Options Parse(int argc, char** argv) {
   }
   if (o.memoryStore && !o.prefsFile.empty()) Usage("--prefs and --memory-store exclude each other");
   return o;
+}
+
+// Settings from their file (when given), then each one given on the command line over it; a bad
+// one is a usage error.
+template <class Settings>
+void ApplySettings(Settings& settings, const std::string& file, const char* option,
+                   const std::vector<std::pair<std::string, std::string>>& given) {
+  std::string error;
+  if (!file.empty() && !settings.LoadFile(file, &error)) Usage(app::Shown(error));
+  for (const auto& [key, value] : given)
+    if (!settings.Set(key, value, &error))
+      Usage(std::string(option) + " " + app::Shown(key) + "=" + app::Shown(value) + ": " + app::Shown(error));
 }
 
 // The folder of the store's file, for the history beside it; empty for a memory store.
@@ -185,20 +198,10 @@ int main(int argc, char** argv) {
 
   // The ad network's ids come from the settings, never from the code: test ids unless told.
   platform::ads::AdSettings adSettings;
-  std::string adError;
-  if (!options.adsConfig.empty() && !adSettings.LoadFile(options.adsConfig, &adError)) Usage(app::Shown(adError));
-  for (const auto& [key, value] : options.ads)
-    if (!adSettings.Set(key, value, &adError))
-      Usage("--ad " + app::Shown(key) + "=" + app::Shown(value) + ": " + app::Shown(adError));
+  ApplySettings(adSettings, options.adsConfig, "--ad", options.ads);
   platform::ads::AdNetwork::Current().SetSettings(adSettings);
-
   // The same for the link addresses: placeholders unless told.
-  platform::os::LinkSettings& links = platform::os::LinkSettings::Current();
-  std::string linkError;
-  if (!options.linksConfig.empty() && !links.LoadFile(options.linksConfig, &linkError)) Usage(app::Shown(linkError));
-  for (const auto& [key, value] : options.links)
-    if (!links.Set(key, value, &linkError))
-      Usage("--link " + app::Shown(key) + "=" + app::Shown(value) + ": " + app::Shown(linkError));
+  ApplySettings(platform::os::LinkSettings::Current(), options.linksConfig, "--link", options.links);
   // A run from a script or a test must not start a browser: links are only recorded unless asked.
   if (options.openLinks) platform::os::UrlOpener::Current().UseSystemOpener();
 

@@ -1,10 +1,5 @@
 // The ad network's settings file, as the program loads it with --ads-config: the input is the file.
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "fuzz/fuzz_support.hpp"
@@ -12,20 +7,6 @@
 
 namespace fuzz::ads_settings {
 namespace {
-
-// One file for the whole run, in the temporary folder, removed at exit.
-const std::string& FilePath() {
-  static const std::string path = [] {
-    std::string p = (std::filesystem::temp_directory_path() / "carro-fuzz-ads-XXXXXX").string();
-    const int fd = mkstemp(p.data());
-    Check(fd >= 0, "a temporary file can be made");
-    close(fd);
-    static const std::string removeAtExit = p;
-    std::atexit([] { std::remove(removeAtExit.c_str()); });
-    return p;
-  }();
-  return path;
-}
 
 bool SameSettings(const platform::ads::AdSettings& a, const platform::ads::AdSettings& b) {
   return a.appId == b.appId && a.bannerId == b.bannerId && a.interstitialId == b.interstitialId &&
@@ -35,13 +16,7 @@ bool SameSettings(const platform::ads::AdSettings& a, const platform::ads::AdSet
 }  // namespace
 
 int Run(const std::uint8_t* data, std::size_t size) {
-  const std::string& path = FilePath();
-  {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    Check(f != nullptr, "the temporary file can be written");
-    if (size > 0) Check(std::fwrite(data, 1, size, f) == size, "the temporary file takes the input");
-    std::fclose(f);
-  }
+  const std::string& path = InputFile("ads", data, size);
   const platform::ads::AdSettings before;
   platform::ads::AdSettings settings;
   std::string error;

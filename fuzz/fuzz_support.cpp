@@ -1,8 +1,12 @@
 #include "fuzz/fuzz_support.hpp"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <vector>
 
 #include "app/command_runner.hpp"
@@ -66,6 +70,26 @@ std::string Reader::Bytes(std::size_t most) {
 }
 
 std::string Reader::Rest() { return Bytes(size_ - at_); }
+
+const std::string& InputFile(const char* tag, const std::uint8_t* data, std::size_t size) {
+  static std::map<std::string, std::string> paths;
+  auto it = paths.find(tag);
+  if (it == paths.end()) {
+    std::string p = (std::filesystem::temp_directory_path() / (std::string("carro-fuzz-") + tag + "-XXXXXX")).string();
+    const int fd = mkstemp(p.data());
+    Check(fd >= 0, "a temporary file can be made");
+    close(fd);
+    if (paths.empty()) std::atexit([] {
+      for (const auto& [t, path] : paths) std::remove(path.c_str());
+    });
+    it = paths.emplace(tag, p).first;
+  }
+  std::FILE* f = std::fopen(it->second.c_str(), "wb");
+  Check(f != nullptr, "the temporary file can be written");
+  if (size > 0) Check(std::fwrite(data, 1, size, f) == size, "the temporary file takes the input");
+  std::fclose(f);
+  return it->second;
+}
 
 void Check(bool holds, const char* property) {
   if (holds) return;

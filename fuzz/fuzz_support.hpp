@@ -53,6 +53,10 @@ class Reader {
   std::size_t at_ = 0;
 };
 
+// The input written into a file of the temporary folder, for the parsers that read a file: one file
+// per `tag` for the whole run (rewritten at each call), removed at exit. Returns its path.
+const std::string& InputFile(const char* tag, const std::uint8_t* data, std::size_t size);
+
 // A property every input must keep: when it fails, says which and stops, so that libFuzzer keeps the
 // input as a crash (and the suite's replay fails on it).
 void Check(bool holds, const char* property);

@@ -42,13 +42,7 @@ bool AdSettings::Set(std::string_view key, std::string_view value, std::string* 
 }
 
 bool AdSettings::LoadFile(const std::string& path, std::string* error) {
-  AdSettings loaded = *this;
-  const auto set = [&loaded](std::string_view key, std::string_view value, std::string* reason) {
-    return loaded.Set(key, value, reason);
-  };
-  if (!os::ReadSettingsFile(path, set, error)) return false;
-  *this = std::move(loaded);
-  return true;
+  return os::LoadSettingsFile(*this, path, error);
 }
 
 }  // namespace platform::ads

@@ -72,13 +72,7 @@ bool LinkSettings::Set(std::string_view key, std::string_view value, std::string
 }
 
 bool LinkSettings::LoadFile(const std::string& path, std::string* error) {
-  LinkSettings loaded = *this;
-  const auto set = [&loaded](std::string_view key, std::string_view value, std::string* reason) {
-    return loaded.Set(key, value, reason);
-  };
-  if (!ReadSettingsFile(path, set, error)) return false;
-  *this = std::move(loaded);
-  return true;
+  return LoadSettingsFile(*this, path, error);
 }
 
 }  // namespace platform::os

@@ -15,30 +15,6 @@
 namespace engine {
 namespace {
 
-// Writes every pointer event it gets, with the finger's id, into one shared list.
-class Recorder final : public Component,
-                       public PointerDownHandler,
-                       public PointerUpHandler,
-                       public PointerClickHandler,
-                       public InitializePotentialDragHandler,
-                       public BeginDragHandler,
-                       public DragHandler,
-                       public EndDragHandler {
- public:
-  std::vector<std::string>* log = nullptr;
-  void Note(const char* what, const PointerEventData& d) {
-    log->push_back(gameObject().name + " " + what + " " + std::to_string(d.pointerId) +
-                   (d.delta != Vector2{} ? " " + std::to_string(static_cast<int>(d.delta.x)) : ""));
-  }
-  void OnPointerDown(const PointerEventData& d) override { Note("down", d); }
-  void OnPointerUp(const PointerEventData& d) override { Note("up", d); }
-  void OnPointerClick(const PointerEventData& d) override { Note("click", d); }
-  void OnInitializePotentialDrag(const PointerEventData& d) override { Note("potential", d); }
-  void OnBeginDrag(const PointerEventData& d) override { Note("begin", d); }
-  void OnDrag(const PointerEventData& d) override { Note("drag", d); }
-  void OnEndDrag(const PointerEventData& d) override { Note("end", d); }
-};
-
 // Two pads side by side on an 800 x 600 screen: "Esquerda" round (200, 300), "Direita" round (600, 300).
 class TouchScreenTest : public UiTest {
  protected:
@@ -46,7 +22,7 @@ class TouchScreenTest : public UiTest {
     for (const char* name : {"Esquerda", "Direita"}) {
       Image* pad = Add<Image>(name, nullptr, {200, 200});
       pad->gameObject().GetComponent<RectTransform>()->anchoredPosition = {name[0] == 'E' ? -200.0f : 200.0f, 0};
-      pad->gameObject().AddComponent<Recorder>()->log = &log;
+      pad->gameObject().AddComponent<PointerRecorder>(log)->fingers = true;
     }
     world.Step(0);
   }

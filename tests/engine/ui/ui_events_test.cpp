@@ -15,37 +15,7 @@
 namespace engine {
 namespace {
 
-// Answers every pointer event and writes "<name> <event>" into a shared list.
-class Recorder final : public Component,
-                       public PointerDownHandler,
-                       public PointerUpHandler,
-                       public PointerClickHandler,
-                       public InitializePotentialDragHandler,
-                       public BeginDragHandler,
-                       public DragHandler,
-                       public EndDragHandler {
- public:
-  explicit Recorder(std::vector<std::string>& log, std::string recorderName = "") : out(log), label(std::move(recorderName)) {}
-  std::vector<std::string>& out;
-  std::string label;  // the object's name when empty
-  std::vector<PointerEventData> received;
-  std::function<void()> onDown;
-
-  void Note(const char* what, const PointerEventData& d) {
-    out.push_back((label.empty() ? gameObject().name : label) + " " + what);
-    received.push_back(d);
-  }
-  void OnPointerDown(const PointerEventData& d) override {
-    Note("down", d);
-    if (onDown) onDown();
-  }
-  void OnPointerUp(const PointerEventData& d) override { Note("up", d); }
-  void OnPointerClick(const PointerEventData& d) override { Note("click", d); }
-  void OnInitializePotentialDrag(const PointerEventData& d) override { Note("potential", d); }
-  void OnBeginDrag(const PointerEventData& d) override { Note("begin", d); }
-  void OnDrag(const PointerEventData& d) override { Note("drag", d); }
-  void OnEndDrag(const PointerEventData& d) override { Note("end", d); }
-};
+using Recorder = PointerRecorder;
 
 class UiEventsTest : public UiTest {
  protected:

@@ -233,8 +233,9 @@ const std::vector<Command>& CommandRunner::Commands() {
        "Without SECONDS the finger moves at once, in one step. With SECONDS (0 to 60) the drag takes that\n"
        "long: one step a frame, the game running between them, so a quick swipe and a slow pull differ.",
        "drag CarrosselRodas -150 0 0.1", &R::Drag},
-      {"finger", "ID down TARGET|X Y / ID move DX DY / ID up", 2, 4, Split::Words, Completes::Targets,
+      {"finger", "ID down|move|up ...", 2, 4, Split::Words, Completes::Targets,
        "a finger on the touch screen: put down, moved, lifted",
+       "finger ID down TARGET | finger ID down X Y | finger ID move DX DY | finger ID up\n"
        "ID 0 to 9 tells fingers apart; several can be down at once and each stays down across waits.\n"
        "down lands on the centre of TARGET (any object on screen by name) or at the screen pixel X Y\n"
        "(origin bottom-left) and presses what is drawn there; move slides it by DX DY pixels (the\n"

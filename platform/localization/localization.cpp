@@ -81,23 +81,47 @@ void Localization::SetLanguage(std::string_view code) {
   RefreshAll();
 }
 
+std::string NumberedKey(std::string_view key, std::string* number) {
+  const std::size_t space = key.rfind(' ');
+  if (space == std::string_view::npos || space == 0 || space + 1 == key.size()) return "";
+  const std::string_view digits = key.substr(space + 1);
+  for (char c : digits)
+    if (c < '0' || c > '9') return "";
+  if (number) *number = std::string(digits);
+  return std::string(key.substr(0, space)) + " {0}";
+}
+
+const std::string* Localization::Lookup(std::string_view code, std::string_view key) const {
+  const LocalizationTable* table = Table(code);
+  if (!table) return nullptr;
+  const auto it = table->texts.find(key);
+  return it == table->texts.end() || it->second.empty() ? nullptr : &it->second;
+}
+
+bool Localization::Find(std::string_view code, std::string_view key, std::string* text) const {
+  if (const std::string* exact = Lookup(code, key)) {
+    *text = *exact;
+    return true;
+  }
+  std::string number;
+  const std::string numbered = NumberedKey(key, &number);
+  const std::string* form = numbered.empty() ? nullptr : Lookup(code, numbered);
+  if (!form) return false;
+  *text = *form;
+  if (const std::size_t at = text->find("{0}"); at != std::string::npos) text->replace(at, 3, number);
+  return true;
+}
+
 std::string Localization::Get(std::string_view key) {
   if (!read_) Read();
-  const auto lookup = [&](std::string_view code) -> const std::string* {
-    const LocalizationTable* table = Table(code);
-    if (!table) return nullptr;
-    const auto it = table->texts.find(key);
-    return it == table->texts.end() || it->second.empty() ? nullptr : &it->second;
-  };
-  if (const std::string* text = lookup(language_)) return *text;
-  if (language_ != kEnglish) {
-    if (const std::string* english = lookup(kEnglish)) {
-      // The language without a table has been told about already.
-      if (HasTable(language_) && fallbackLogged_.emplace(language_).second)
-        engine::Log::Info("localization: texts not translated to '" + os::Escaped(language_) +
-                          "' show in English (the first: '" + os::Escaped(key) + "')");
-      return *english;
-    }
+  std::string text;
+  if (Find(language_, key, &text)) return text;
+  if (language_ != kEnglish && Find(kEnglish, key, &text)) {
+    // The language without a table has been told about already.
+    if (HasTable(language_) && fallbackLogged_.emplace(language_).second)
+      engine::Log::Info("localization: texts not translated to '" + os::Escaped(language_) +
+                        "' show in English (the first: '" + os::Escaped(key) + "')");
+    return text;
   }
   if (missingLogged_.emplace(key).second) engine::Log::Warning("localization: no text for the key '" + os::Escaped(key) + "'");
   return std::string(key);

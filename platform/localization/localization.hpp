@@ -3,9 +3,11 @@
 // language in use (held by its short code: "eng", "pt-br", "gr", "rus", "ido", ...), and every
 // localized text on the screens, each refreshed when the language changes.
 //
-// A text is looked up by its key in the language in use. A text not yet translated there (empty,
-// or absent from that table, or a language without a table) shows in English, logged once per
-// language; a key that English lacks too shows as the key itself, logged once per key.
+// A text is looked up by its key in the language in use. A key that ends in a number ("Som 12")
+// that the table lacks is looked up in its numbered form ("Som {0}"), whose "{0}" takes the
+// number, so one entry serves a whole row of numbered captions. A text not yet translated there
+// (empty, or absent from that table, or a language without a table) shows in English, logged once
+// per language; a key that English lacks too shows as the key itself, logged once per key.
 
 #include <filesystem>
 #include <map>
@@ -21,6 +23,10 @@
 namespace platform::localization {
 
 class LocalizedText;
+
+// The numbered form of a key that ends in a space and a number ("Som 12" -> "Som {0}", and the
+// number "12"); "" for any other key.
+std::string NumberedKey(std::string_view key, std::string* number = nullptr);
 
 class Localization final : public engine::WorldSystem {
  public:
@@ -61,6 +67,11 @@ class Localization final : public engine::WorldSystem {
   void RefreshAll();
 
  private:
+  // The text of the key, or of its numbered form, in that language's table; empty texts count as
+  // absent.
+  const std::string* Lookup(std::string_view code, std::string_view key) const;
+  bool Find(std::string_view code, std::string_view key, std::string* text) const;
+
   std::map<std::string, LocalizationTable, std::less<>> tables_;
   bool read_ = false;
   std::string language_{kEnglish};

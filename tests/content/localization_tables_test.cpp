@@ -94,9 +94,10 @@ TEST(LocalizationTablesTest, EveryCaptionOfTheScenesHasItsKey) {
   const std::set<std::string> keys = Keys(ReadShipped("eng"));
   std::string missing;
   for (const std::string& caption : SceneCaptions())
-    if (!keys.count(caption)) missing += "  \"" + caption + "\"\n";
+    if (!keys.count(caption) && !keys.count(platform::localization::NumberedKey(caption)))
+      missing += "  \"" + caption + "\"\n";
   EXPECT_TRUE(missing.empty()) << "captions without a key in content/Localization (add them to every table, with "
-                                  "the English and the Portuguese text):\n"
+                                  "the English and the Portuguese text; \"Som {0}\" serves \"Som 1\", \"Som 2\"...):\n"
                                << missing;
 }
 

@@ -60,10 +60,12 @@ TEST(LocalizationTableTest, ReadsATableAndSaysWhereABadOneGoesWrong) {
 class LocalizationTest : public ::testing::Test {
  protected:
   LocalizationTest() {
-    Write("eng", R"({"language": "eng", "name": "English", "texts": {"Sair": "Exit", "Jogar": "Play", "Loja": "Shop"}})");
-    Write("pt-br", R"({"language": "pt-br", "name": "Português", "texts": {"Sair": "Sair", "Jogar": "Jogar", "Loja": "Loja"}})");
-    // Untranslated: "Jogar" empty, "Loja" absent.
-    Write("rus", R"({"language": "rus", "name": "Русский", "texts": {"Sair": "Выход", "Jogar": ""}})");
+    Write("eng", R"({"language": "eng", "name": "English", "texts": {"Sair": "Exit", "Jogar": "Play", "Loja": "Shop",
+                     "Porta {0}": "Door {0}", "Porta 5": "Boot", "Aro {0}": "{0}-inch rim"}})");
+    Write("pt-br", R"({"language": "pt-br", "name": "Português", "texts": {"Sair": "Sair", "Jogar": "Jogar", "Loja": "Loja",
+                       "Porta {0}": "Porta {0}", "Aro {0}": "Aro {0}"}})");
+    // Untranslated: "Jogar" empty, "Loja" and "Aro {0}" absent.
+    Write("rus", R"({"language": "rus", "name": "Русский", "texts": {"Sair": "Выход", "Jogar": "", "Porta {0}": "Дверь {0}"}})");
     Write("tr", R"({"language": "tr", "name": "Türkçe", "texts": {"Sair": "Çıkış", "Jogar": ""}})");
     Localization::Current().folder = folder.Path();
   }
@@ -91,6 +93,33 @@ TEST_F(LocalizationTest, ReadsEveryTableAndStartsInEnglish) {
   EXPECT_EQ(l10n.Get("Sair"), "Exit");
   EXPECT_EQ(l10n.Table("pt-br")->name, "Português");
   EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(LocalizationTest, ANumberedKeyTakesItsNumberedForm) {
+  l10n.Read();
+  struct Case {
+    const char* language;
+    const char* key;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {"eng", "Porta 3", "Door 3"},
+      {"eng", "Porta 5", "Boot"},  // a key of its own comes first
+      {"eng", "Aro 17", "17-inch rim"},
+      {"rus", "Porta 12", "Дверь 12"},
+      {"rus", "Aro 20", "20-inch rim"},  // the numbered form falls back to English too
+      {"eng", "Porta", "Porta"},         // no number: no form
+      {"eng", "Porta 3a", "Porta 3a"},
+      {"eng", "Janela 2", "Janela 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.key);
+    l10n.SetLanguage(c.language);
+    EXPECT_EQ(l10n.Get(c.key), c.text);
+  }
+  EXPECT_EQ(NumberedKey("Som 12"), "Som {0}");
+  EXPECT_EQ(NumberedKey(" 12"), "");
+  EXPECT_EQ(NumberedKey("Som "), "");
 }
 
 TEST_F(LocalizationTest, ABadFileIsLeftOutAndTheOthersAreTaken) {

@@ -589,6 +589,7 @@ class MontadorCarro {
     Farois(raiz);
     Portas(raiz);
     Sons(raiz);
+    FontesDoPacote(raiz);
     Roncos(raiz);
     Cabine(raiz);
     Extras(raiz);
@@ -784,6 +785,31 @@ class MontadorCarro {
       GameObject& luz = Filho(led, "LuzLed", {0, 0.2f, 0});
       Luz(luz, Color::Black(), 1.5f, false);
       modelo.SetActive(false);
+    }
+  }
+
+  // The vehicle package's own engine sound, as the package lays it out: its takes on the controller
+  // and a source for each under "All Audio Sources". The driving feed of the roar variants clears
+  // them when it starts, so only the synthesiser is ever heard.
+  void FontesDoPacote(GameObject& raiz) {
+    const LoopsRonco& l = Loops();
+    auto clip = [this](std::string_view nome) { return FindOrCreateAsset<engine::AudioClip>(world_, std::string(nome)); };
+    controle_->engineClipHigh = clip(l.alta.clip);
+    controle_->engineClipIdle = clip(l.idle.clip);
+    controle_->engineClipHighOff = clip(l.media.clip);
+    GameObject& todas = Filho(raiz, "All Audio Sources");
+    const std::array<std::pair<const char*, engine::Ref<engine::AudioClip>>, 4> fontes = {{
+        {"Engine Sound High AudioSource", controle_->engineClipHigh},
+        {"Engine Sound High Off AudioSource", controle_->engineClipHighOff},
+        {"Engine Sound Idle AudioSource", controle_->engineClipIdle},
+        {"Reverse Sound AudioSource", clip(l.re.clip)},
+    }};
+    for (const auto& [nome, take] : fontes) {
+      auto* fonte = Filho(todas, nome).AddComponent<engine::AudioSource>();
+      fonte->clip = take;
+      fonte->loop = true;
+      // The stand-in package never plays them itself.
+      fonte->playOnAwake = false;
     }
   }
 

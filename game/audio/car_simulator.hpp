@@ -1,17 +1,29 @@
 #pragma once
 // CarSimulator: the simulated engine on the garage's roar-test button. Holding the button revs it
-// towards maxRPM; let go, it falls back to idle.
+// towards maxRPM; let go, it falls back to idle. It runs whenever its button is up, test or not,
+// and keeps its speed between tests.
 
 #include "engine/core/component.hpp"
+#include "engine/ui/pointer_events.hpp"
 
 namespace game {
 
-class CarSimulator final : public engine::Component {
+class CarSimulator final : public engine::Component,
+                           public engine::PointerDownHandler,
+                           public engine::PointerUpHandler {
  public:
   ~CarSimulator() override;
 
   // The engine idles when the simulator comes to life.
   void Start() override { rpm = idle; }
+  // One step of the rise or the fall, by the frame's time (a step never exceeds one second's).
+  void Update() override;
+
+  // The button's pointer events: the finger on the button is the pedal held.
+  void onPointerDownRaceButton() { gasPedalPressing = true; }
+  void onPointerUpRaceButton() { gasPedalPressing = false; }
+  void OnPointerDown(const engine::PointerEventData&) override { onPointerDownRaceButton(); }
+  void OnPointerUp(const engine::PointerEventData&) override { onPointerUpRaceButton(); }
 
   bool gasPedalPressing = false;  // the test button is held down
   float maxRPM = 7000.0f;         // no rise above this

@@ -3,25 +3,16 @@
 // garage enables it, in place of the driving feed, while the roar test is on; it then follows the
 // simulated engine on the garage's test button.
 
-#include "engine/core/component.hpp"
-#include "engine/core/game_object.hpp"
+#include "game/audio/ponte_teste_ronco.hpp"
 
 namespace game {
 
-class CarSimulator;
-class Motavox_mobile;
-
-class MobileSetRPMToSlider final : public engine::Component {
+class MobileSetRPMToSlider final : public PonteTesteRonco<Motavox_mobile> {
  public:
   ~MobileSetRPMToSlider() override;
 
-  engine::Ref<engine::GameObject> gasPedalButton;  // the garage's test button, taken at start
-  float rpmMax = 0.0f;                             // the last simulated speed passed on
-
- private:
-  engine::Ref<Motavox_mobile> engineSound;
-  engine::Ref<CarSimulator> carSimulator;
-  int lastSimulatedRpm = 0;
+  // Bound to a scene control: the synthesiser's engine speed = rpmMax. Nothing without one.
+  void SetRPM();
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "game/audio/bancada_ronco.hpp"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ namespace game {
 class ComponenteSom;
 class SaveController;
 
-class Oficina final : public engine::Component {
+class Oficina final : public engine::Component, public BancadaRonco {
  public:
   // The garage of the open scenes, or null. Never creates one.
   static Oficina* Instance();
@@ -58,6 +59,8 @@ class Oficina final : public engine::Component {
   void VerificarLedeEoNeon();
   void AtivarModificadoresSom();
   void TestarRoncoMoto(bool ligado);
+  // The roar-test feeds take the simulated engine from this button.
+  engine::GameObject* BotaoTesteRonco() const override { return bntTestarRonco.Get(); }
 
   // Called by the item carousel with the page reached; each stores its choice.
   void MudarSom(int modelo);

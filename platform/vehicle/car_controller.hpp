@@ -15,6 +15,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -27,6 +28,8 @@ class CarController : public engine::Component {
  public:
   // The driven wheels.
   enum class WheelType { FWD = 0, RWD = 1, AWD = 2, BIASED = 3 };
+  // How the package voices its own engine: the stored numbers are these values.
+  enum class AudioType { OneSource = 0, TwoSource = 1, ThreeSource = 2, Off = 3 };
 
   ~CarController() override;
 
@@ -86,6 +89,14 @@ class CarController : public engine::Component {
   // rear value for its own bar.
   float antiRollFrontHorizontal = 5000.0f;
   float antiRollRearHorizontal = 5000.0f;
+
+  // The package's own engine sound: its mode and the takes its sources under "All Audio Sources"
+  // play. The stand-in mixes none of it itself; a game with an engine synthesiser of its own
+  // clears them so that they are never heard.
+  AudioType audioType = AudioType::ThreeSource;
+  engine::Ref<engine::AudioClip> engineClipHigh;
+  engine::Ref<engine::AudioClip> engineClipIdle;
+  engine::Ref<engine::AudioClip> engineClipHighOff;
 
   void StartEngine();
   void KillEngine();

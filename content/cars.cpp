@@ -29,6 +29,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "game/audio/audio_source_get_spectrum_data_example.hpp"
 #include "game/audio/componente_som.hpp"
 #include "game/audio/mobile_rpm_from_vexo_v3.hpp"
 #include "game/audio/mobile_set_rpm_to_slider.hpp"
@@ -780,6 +781,8 @@ class MontadorCarro {
       GameObject& caixa = Filho(modelo, "Caixa");
       RenderizarMalha(caixa, Numerado("CaixaSom", k),
                       {m_.corCaixa, m_.acabamentoCaixa, m_.corCorneta, m_.corTwister, m_.altoFalante});
+      // The woofer's cone: it follows the music's bass where the realistic speaker is on.
+      Filho(modelo, "ConeAltoFalante", {0, 0.1f, 0.12f}).AddComponent<game::AudioSourceGetSpectrumDataExample>();
       GameObject& led = Filho(modelo, "Led");
       Renderizar<engine::MeshRenderer>(led, {m_.ledSom})->SetEnabled(false);
       GameObject& luz = Filho(led, "LuzLed", {0, 0.2f, 0});

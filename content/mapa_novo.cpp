@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/cars.hpp"
 #include "content/hud_jogo.hpp"
@@ -12,12 +13,17 @@
 #include "content/servicos_cena.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_listener.hpp"
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/audio/audio_listner_controller.hpp"
+#include "game/audio/audio_source_get_spectrum_data_example.hpp"
+#include "game/car/start_som.hpp"
 #include "game/character/player_camera.hpp"
 #include "game/character/spring_arm.hpp"
 #include "game/ads/iniciar_admob.hpp"
@@ -25,6 +31,7 @@
 #include "game/play/ordem_cena_jogo.hpp"
 #include "game/play/spawn_controller.hpp"
 #include "platform/camera/orbit_follow_camera.hpp"
+#include "platform/services/music_player.hpp"
 #include "platform/vehicle/car_camera.hpp"
 
 namespace content {
@@ -50,6 +57,9 @@ constexpr float kLadoChao = 500.0f;  // metres; the ground's top is at y = 0
 // ever falls off the map. Thick enough that a car at top speed (about 1.2 m a physics step) never
 // passes through between two steps, and taller than the character jumps or the car rears.
 constexpr float kEspessuraBorda = 4.0f;
+// Metres from the car: the music at full level within, fading to nothing heard past the far one.
+constexpr float kDistanciaSomCheio = 4.0f;
+constexpr float kDistanciaSomMaxima = 60.0f;
 constexpr float kAlturaBorda = 4.0f;
 
 engine::BoxCollider& Colisor(GameObject& go, Vector3 tamanho, bool gatilho = false) {
@@ -157,6 +167,7 @@ game::GameController& MontarHub(engine::World& world) {
   // The hub puts it on the character; the engine sounds take it as their listener.
   GameObject& ouvinte = Novo(world, "AudioListener");
   ouvinte.AddComponent<engine::AudioListener>();
+  ouvinte.AddComponent<game::AudioListnerController>();
   p.audioListner = &ouvinte;
   p.eventCF = &Novo(world, "EventCF");
 
@@ -164,6 +175,42 @@ game::GameController& MontarHub(engine::World& world) {
   // The car camera starts at the zoom its slider shows, the one the garage gives back on leaving.
   if (const engine::Slider* zoom = hub->fovCameraPause.Get()) hub->vexoCam->thirdPersonMinimumFov = zoom->Value();
   return *hub;
+}
+
+// The two music players of the car's sound system: "numPlayerMusica" 1 is the device's music
+// picker, 2 the file manager; the one the speaker follows plays, from the car (each goes onto the
+// current car when it starts), so the trunk muffles it. No sound system fitted, no speaker: no
+// music.
+void MontarTocadores(engine::World& world) {
+  struct Tocador {
+    const char* nome;
+    platform::services::MusicPlayer::Kind tipo;
+    int numero;
+    std::vector<int> faixas;
+  };
+  using Kind = platform::services::MusicPlayer::Kind;
+  const std::array<Tocador, 2> tocadores = {{
+      {"SeletorMusicaDispositivo", Kind::DevicePicker, 1, {0, 1, 2}},
+      {"MusicFileManager", Kind::FileManager, 2, {1, 2, 0}},
+  }};
+  for (const Tocador& t : tocadores) {
+    GameObject& go = Novo(world, t.nome);
+    auto* fonte = go.AddComponent<engine::AudioSource>();
+    fonte->playOnAwake = false;
+    fonte->loop = true;
+    fonte->spatialBlend = 1.0f;
+    fonte->minDistance = kDistanciaSomCheio;
+    fonte->maxDistance = kDistanciaSomMaxima;
+    fonte->outputAudioMixerGroup = world.FindAsset<engine::AudioMixerGroup>(kGrupoMusica);
+    auto* tocador = go.AddComponent<platform::services::MusicPlayer>();
+    tocador->kind = t.tipo;
+    for (int faixa : t.faixas) tocador->tracks.push_back(MusicTrackClip(world, faixa));
+    tocador->wanted = [numero = t.numero] {
+      const game::AudioSourceGetSpectrumDataExample* cone = game::AudioSourceGetSpectrumDataExample::Instance();
+      return cone && cone->gameObject().ActiveInHierarchy() && cone->som == numero;
+    };
+    go.AddComponent<game::StartSom>();
+  }
 }
 
 }  // namespace
@@ -182,6 +229,7 @@ void BuildMapaNovo(engine::Scene& scene) {
   MontarOficina(world, hub);
   MontarSpawner(world);
   MontarMapa(world);
+  MontarTocadores(world);
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/audio/car_simulator.hpp"
+#include "game/audio/testar_roncos.hpp"
 #include "game/car/carro.hpp"
 #include "game/car/suspensao_ar.hpp"
 #include "game/car/texturas_som.hpp"
@@ -178,6 +179,7 @@ class MontadorOficina {
     engine::Toggle& ronco = NovoToggle(world_, painel, "ToggleTestarRonco", Botao(3, 0), "Testar ronco");
     ronco.onValueChanged.AddBinding("Oficina.TestarRoncoMoto", Em(oficina, &Oficina::TestarRoncoMoto));
     oficina_->toggleTestarRonco = &ronco;
+    ronco.gameObject().AddComponent<game::TestarRoncos>();
     engine::Button& acelerar = NovoBotao(world_, painel, "bntTestarRonco", Botao(4, 0), "Acelerar");
     acelerar.gameObject().AddComponent<game::CarSimulator>();
     oficina_->bntTestarRonco = &acelerar.gameObject();

@@ -15,6 +15,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/lens_flare_giro_flex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lona_permitida.cpp
   ${CMAKE_CURRENT_LIST_DIR}/regular_vidros_carro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/start_som.cpp
   ${CMAKE_CURRENT_LIST_DIR}/suspensao_ar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texturas_som.cpp
 )

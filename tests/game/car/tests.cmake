@@ -12,6 +12,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/eventos_carro_animacao_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lens_flare_giro_flex_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lona_permitida_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/start_som_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/suspensao_ar_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texturas_som_test.cpp
 )

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/assets.hpp"
+#include "content/engine_loops.hpp"
 #include "content/roncos.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
@@ -781,12 +782,13 @@ class MontadorCarro {
       GameObject& caixa = Filho(modelo, "Caixa");
       RenderizarMalha(caixa, Numerado("CaixaSom", k),
                       {m_.corCaixa, m_.acabamentoCaixa, m_.corCorneta, m_.corTwister, m_.altoFalante});
-      // The woofer's cone: it follows the music's bass where the realistic speaker is on.
-      Filho(modelo, "ConeAltoFalante", {0, 0.1f, 0.12f}).AddComponent<game::AudioSourceGetSpectrumDataExample>();
       GameObject& led = Filho(modelo, "Led");
       Renderizar<engine::MeshRenderer>(led, {m_.ledSom})->SetEnabled(false);
       GameObject& luz = Filho(led, "LuzLed", {0, 0.2f, 0});
       Luz(luz, Color::Black(), 1.5f, false);
+      // The woofer's cone, after the box and the LED strip that the car finds by their place: it
+      // follows the music's bass where the realistic speaker is on.
+      Filho(modelo, "ConeAltoFalante", {0, 0.1f, 0.12f}).AddComponent<game::AudioSourceGetSpectrumDataExample>();
       modelo.SetActive(false);
     }
   }
@@ -795,17 +797,15 @@ class MontadorCarro {
   // and a source for each under "All Audio Sources". The driving feed of the roar variants clears
   // them when it starts, so only the synthesiser is ever heard.
   void FontesDoPacote(GameObject& raiz) {
-    const LoopsRonco& l = Loops();
-    auto clip = [this](std::string_view nome) { return FindOrCreateAsset<engine::AudioClip>(world_, std::string(nome)); };
-    controle_->engineClipHigh = clip(l.alta.clip);
-    controle_->engineClipIdle = clip(l.idle.clip);
-    controle_->engineClipHighOff = clip(l.media.clip);
+    controle_->engineClipHigh = EngineLoopClip(world_, EngineLoop::HighOn);
+    controle_->engineClipIdle = EngineLoopClip(world_, EngineLoop::Idle);
+    controle_->engineClipHighOff = EngineLoopClip(world_, EngineLoop::HighOff);
     GameObject& todas = Filho(raiz, "All Audio Sources");
     const std::array<std::pair<const char*, engine::Ref<engine::AudioClip>>, 4> fontes = {{
         {"Engine Sound High AudioSource", controle_->engineClipHigh},
         {"Engine Sound High Off AudioSource", controle_->engineClipHighOff},
         {"Engine Sound Idle AudioSource", controle_->engineClipIdle},
-        {"Reverse Sound AudioSource", clip(l.re.clip)},
+        {"Reverse Sound AudioSource", EngineLoopClip(world_, EngineLoop::Reversing)},
     }};
     for (const auto& [nome, take] : fontes) {
       auto* fonte = Filho(todas, nome).AddComponent<engine::AudioSource>();

@@ -7,6 +7,7 @@
 
 #include "content/cars.hpp"
 #include "content/hud_jogo.hpp"
+#include "content/music_tracks.hpp"
 #include "content/objetos_cena.hpp"
 #include "content/oficina.hpp"
 #include "content/player.hpp"

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +19,10 @@
 #include "engine/ui/ui_events.hpp"
 #include "engine/ui/widget_registry.hpp"
 #include "game/ads/admob_ads.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "game/audio/car_simulator.hpp"
 #include "game/audio/mobile_rpm_from_vexo_v3.hpp"
+#include "game/audio/motavox_mobile.hpp"
 #include "game/car/carro.hpp"
 #include "game/frontend/oficina.hpp"
 #include "game/frontend/oficina_entrar.hpp"
@@ -24,6 +30,7 @@
 #include "platform/vehicle/car_camera.hpp"
 #include "platform/vehicle/car_controller.hpp"
 #include "tests/content/controles_cena.hpp"
+#include "tests/engine/audio/audio_test_signals.hpp"
 
 namespace content {
 namespace {
@@ -278,6 +285,89 @@ TEST_F(OficinaMapaTest, GettingOutInsideTheGarageHidesThePanelAndEndsTheRoarTest
   EXPECT_FALSE(Painel()->ActiveInHierarchy());
   EXPECT_FALSE(Oficina().Dentro());
   EXPECT_TRUE(Controle().engineRunning);
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// The roar test as the player hears it in the garage: the test switched on, the pedal button
+// held three seconds, then let go. Frame by frame the synthesiser hears the simulated engine's
+// whole rpm; the mixed samples' note (the firing frequency) rises and falls with it.
+TEST_F(OficinaMapaTest, TheRoarTestsNoteRisesAndFallsWithTheSimulatedEngine) {
+  Abrir();
+  Entrar();
+  ASSERT_TRUE(Painel()->ActiveInHierarchy());
+  const game::Motavox_mobile* motor =
+      carro->ronco.roncos->transform().GetChild(carro->ronco.roncoSelecionado)->gameObject().GetComponent<game::Motavox_mobile>();
+  ASSERT_NE(motor, nullptr);
+  GameObject* botao = GameObject::Find("bntTestarRonco");
+  ASSERT_NE(botao, nullptr);
+  const game::CarSimulator* simulador = botao->GetComponent<game::CarSimulator>();
+  ASSERT_NE(simulador, nullptr);
+  ASSERT_TRUE(test::Tocar("Oficina.TestarRoncoMoto"));
+  world.RunFor(0.5);
+
+  std::vector<float> ouvido;
+  world.GetSystem<engine::AudioSystem>().SetOutputTap(
+      [&ouvido](std::span<const float> b) { ouvido.insert(ouvido.end(), b.begin(), b.end()); });
+  constexpr float kPasso = 1.0f / 60.0f;
+  std::vector<float> rpmPorQuadro;
+  for (int quadro = 0; quadro < 60 * 8; ++quadro) {
+    if (quadro == 30) {
+      ASSERT_NE(engine::UiEvents::Hold(*botao), nullptr);
+    }
+    if (quadro == 30 + 180) engine::UiEvents::Send(engine::PointerEventKind::Up, *botao, engine::PointerEventData{});
+    world.Step(kPasso);
+    // What the synthesiser hears is the simulated engine's whole rpm, frame by frame, from the
+    // first press on; before it the idling simulator has passed nothing on, and the engine speed
+    // the garage's stop left (0: silent) stays.
+    if (quadro < 30) {
+      ASSERT_EQ(motor->engineCurrentRPM, 0.0f) << "frame " << quadro;
+    } else {
+      ASSERT_EQ(motor->engineCurrentRPM, std::trunc(simulador->rpm)) << "frame " << quadro;
+    }
+    rpmPorQuadro.push_back(simulador->rpm);
+  }
+  world.GetSystem<engine::AudioSystem>().SetOutputTap({});
+  EXPECT_NEAR(*std::max_element(rpmPorQuadro.begin(), rpmPorQuadro.end()), 900.0f + 3 * 1500.0f, 30.0f);
+  EXPECT_LE(rpmPorQuadro.back(), 900.0f);
+
+  const std::vector<float> esquerdo = engine::audio_test::Channel(ouvido, 0);
+  std::vector<double> porRpm;
+  double notaNoAlto = 0.0, notaParado = 0.0;
+  for (std::size_t inicio = 0; inicio + 8192 <= esquerdo.size(); inicio += 4800) {
+    const std::vector<float> bins = engine::audio_test::Bins8192(std::span(esquerdo).subspan(inicio, 8192));
+    // The note is the frequency whose first four multiples carry the most: a cross-fade between two
+    // takes may make a harmonic the strongest single bin, never the note.
+    auto harmonicas = [&bins](std::size_t k) {
+      float soma = 0.0f;
+      for (std::size_t h = 1; h <= 4; ++h) soma += bins[h * k];
+      return soma;
+    };
+    std::size_t pico = 4;  // above 20 Hz
+    for (std::size_t k = 4; k < 60; ++k)  // up to 350 Hz
+      if (harmonicas(k) > harmonicas(pico)) pico = k;
+    const double nota = static_cast<double>(pico) * 48000.0 / 8192.0;
+    const float rpmMeio = rpmPorQuadro[std::min(rpmPorQuadro.size() - 1, (inicio + 4096) / 800)];
+    if (inicio / 800 >= 30 && rpmMeio >= 2000.0f) porRpm.push_back(nota / rpmMeio);
+    if (rpmMeio > 5000.0f) notaNoAlto = std::max(notaNoAlto, nota);
+    if (inicio + 8192 >= esquerdo.size()) notaParado = nota;
+  }
+  // Nine windows in ten at least keep the note within 10 % of one share of the engine speed; the
+  // others fall where two takes cross-fade and the note's octave is the stronger for a moment.
+  ASSERT_GT(porRpm.size(), 20u);
+  std::vector<double> ordenado = porRpm;
+  std::nth_element(ordenado.begin(), ordenado.begin() + static_cast<std::ptrdiff_t>(ordenado.size() / 2), ordenado.end());
+  const double mediana = ordenado[ordenado.size() / 2];
+  const auto fieis = std::count_if(porRpm.begin(), porRpm.end(),
+                                   [mediana](double r) { return std::abs(r / mediana - 1.0) < 0.1; });
+  EXPECT_GE(static_cast<double>(fieis), 0.9 * static_cast<double>(porRpm.size())) << "the note strays from the simulated engine";
+  EXPECT_NEAR(mediana, 1.0 / 30.0, 0.3 / 30.0);  // four cylinders fire at rpm / 30, the car's own pitch aside
+  EXPECT_GT(notaNoAlto, 4.0 * notaParado);
+  EXPECT_GT(engine::audio_test::Rms(std::span(esquerdo).last(8192)), 0.0f) << "back at idle it still sounds";
 }
 
 }  // namespace

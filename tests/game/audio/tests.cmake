@@ -1,4 +1,5 @@
 list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/alto_falante_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/audio_source_get_spectrum_data_example_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/camadas_motor_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mixer_controller_som_test.cpp

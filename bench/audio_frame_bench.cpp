@@ -1,7 +1,8 @@
 // One frame of the play map, seated and driving round a circle with the engine heard: the selected
-// roar's synthesiser follows the controller's engine speed (as the driving bridge feeds it), its
-// layers play through the mixer. Then the same frame with the mixer off (no samples made), in the
-// same run. Target: with sound at most 1.3 times the frame without the mixer; compare the two
+// roar's driving feed hands the controller's engine speed to its synthesiser, and its layers play
+// through the mixer. Then the same frame with the mixer off (no samples made), in the same run.
+// Both again with the music on, as a player who fitted a sound system and chose the device's
+// picker hears it: its track through the music's low-pass, the speaker cone following its bass. Target: with sound at most 1.3 times the frame without the mixer; compare the two
 // medians.
 #include <benchmark/benchmark.h>
 
@@ -10,35 +11,37 @@
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
+#include "game/audio/audio_source_get_spectrum_data_example.hpp"
 #include "game/audio/motavox_mobile.hpp"
 #include "platform/vehicle/car_camera.hpp"
-#include "platform/vehicle/car_controller.hpp"
 
 namespace {
 
-game::Motavox_mobile* RoncoOuvido(const game::Carro& carro) {
-  const engine::GameObject* roncos = carro.ronco.roncos.Get();
-  if (!roncos) return nullptr;
-  const auto& variantes = roncos->transform().Children();
-  const int escolhido = carro.ronco.roncoSelecionado;
-  if (escolhido < 0 || escolhido >= static_cast<int>(variantes.size())) return nullptr;
-  return variantes[static_cast<std::size_t>(escolhido)]->gameObject().GetComponent<game::Motavox_mobile>();
+// The trunk's first sound system fitted, its speaker on the device's picker with the cone moving.
+bool LigarSom(engine::World& world, game::Carro& carro) {
+  const engine::GameObject* sons = carro.sonsCarro.sons.Get();
+  engine::Transform* modelo = sons ? sons->transform().GetChild(1) : nullptr;
+  if (!modelo) return false;
+  modelo->gameObject().SetActive(true);
+  game::AudioSourceGetSpectrumDataExample* cone = game::AudioSourceGetSpectrumDataExample::Instance();
+  if (!cone) return false;
+  cone->som = 1;
+  cone->altoFalanteRealista = true;
+  world.RunFor(0.5);
+  return true;
 }
 
-void DirigirOuvindo(benchmark::State& state, bool mixer) {
+void DirigirOuvindo(benchmark::State& state, bool mixer, bool musica) {
   engine::Log::SetQuiet(true);
   {
     engine::World world;
     if (bench::AbrirMapaNovo(world, state, true)) {
-      game::Carro* carro = game::Carro::Instance();
-      game::Motavox_mobile* motor = RoncoOuvido(*carro);
-      platform::CarController* controle = carro->carro.vexoCarScript.Get();
+      if (musica && !LigarSom(world, *game::Carro::Instance())) state.SkipWithError("no sound system");
       engine::AudioSystem& audio = world.GetSystem<engine::AudioSystem>();
       audio.SetMixing(mixer);
       engine::Input::SetAxis("Vertical", 0.5f);
       engine::Input::SetAxis("Horizontal", 1.0f);
       for (auto _ : state) {
-        if (motor && controle) motor->engineCurrentRPM = controle->engineRPM;
         world.Step(1.0f / 60.0f);
       }
       state.counters["sources"] = static_cast<double>(audio.PlayingSources().size());
@@ -50,9 +53,13 @@ void DirigirOuvindo(benchmark::State& state, bool mixer) {
   engine::Log::SetQuiet(false);
 }
 
-void BM_PlayFrameDrivingWithSound(benchmark::State& state) { DirigirOuvindo(state, true); }
-void BM_PlayFrameDrivingWithoutMixer(benchmark::State& state) { DirigirOuvindo(state, false); }
+void BM_PlayFrameDrivingWithSound(benchmark::State& state) { DirigirOuvindo(state, true, false); }
+void BM_PlayFrameDrivingWithoutMixer(benchmark::State& state) { DirigirOuvindo(state, false, false); }
+void BM_PlayFrameDrivingWithSoundAndMusic(benchmark::State& state) { DirigirOuvindo(state, true, true); }
+void BM_PlayFrameDrivingWithMusicWithoutMixer(benchmark::State& state) { DirigirOuvindo(state, false, true); }
 BENCHMARK(BM_PlayFrameDrivingWithSound)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlayFrameDrivingWithoutMixer)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayFrameDrivingWithSoundAndMusic)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayFrameDrivingWithMusicWithoutMixer)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

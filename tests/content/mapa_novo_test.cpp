@@ -37,6 +37,8 @@
 #include "game/ads/admob_ads.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/play/spawn_controller.hpp"
+#include "game/audio/audio_source_get_spectrum_data_example.hpp"
+#include "game/save/prefs_keys.hpp"
 #include "game/save/save_controller.hpp"
 #include "tests/content/controles_cena.hpp"
 #include "tests/engine/audio/audio_test_signals.hpp"
@@ -645,6 +647,59 @@ TEST(MapaNovoTest, AClosedTrunkMufflesTheMusicThroughTheMixer) {
   const double aberta = energiaAcima(1.0f), fechada = energiaAcima(0.0f);
   EXPECT_GE(10.0 * std::log10(aberta / fechada), 20.0);
 }
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// The car's sound system plays the player the stored "numPlayerMusica" names, from the car: 1 the
+// device's music picker, 2 the file manager; 0 (nothing stored) or no sound system fitted plays
+// none. The speaker cone of the fitted model follows that player.
+struct CasoMusica {
+  const char* nome;
+  int player;       // stored "numPlayerMusica"; -1 stores nothing
+  int som;          // the sound-system model fitted (0: none)
+  const char* toca;  // the player object heard, or "" for silence
+};
+
+class MapaMusicaTest : public ::testing::TestWithParam<CasoMusica> {};
+
+TEST_P(MapaMusicaTest, TheChosenPlayerPlaysFromTheCar) {
+  const CasoMusica& caso = GetParam();
+  Mapa mapa;
+  if (caso.player >= 0) game::SetNumPlayerMusica(caso.player);
+  mapa.Gravar([&caso](game::SaveController& s) { s.SetPeca(0, s.pecaCarro.somPortaMala, caso.som); });
+  mapa.Abrir();
+  mapa.world.RunFor(1.0);
+  Carro* carro = Carro::Instance();
+  ASSERT_NE(carro, nullptr);
+  std::vector<std::string> tocando;
+  for (const engine::AudioSource* fonte : mapa.world.GetSystem<engine::AudioSystem>().PlayingSources())
+    if (fonte->outputAudioMixerGroup == mapa.world.FindAsset<engine::AudioMixerGroup>(kGrupoMusica))
+      tocando.push_back(fonte->gameObject().name);
+  if (*caso.toca == '\0') {
+    EXPECT_TRUE(tocando.empty()) << tocando.front();
+  } else {
+    ASSERT_EQ(tocando, std::vector<std::string>{caso.toca});
+    const GameObject* tocador = GameObject::Find(caso.toca);
+    ASSERT_NE(tocador, nullptr);
+    EXPECT_EQ(tocador->transform().Parent(), &carro->transform()) << "heard from the car";
+    const auto* cone = game::AudioSourceGetSpectrumDataExample::Instance();
+    ASSERT_NE(cone, nullptr);
+    EXPECT_TRUE(cone->gameObject().ActiveInHierarchy());
+    EXPECT_EQ((caso.player == 1 ? cone->sistemaSom1 : cone->sistemaSom2).Get(),
+              tocador->GetComponent<engine::AudioSource>());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tocadores, MapaMusicaTest,
+    ::testing::Values(CasoMusica{"NothingStored", -1, 2, ""}, CasoMusica{"DevicePicker", 1, 2, "SeletorMusicaDispositivo"},
+                      CasoMusica{"FileManager", 2, 1, "MusicFileManager"}, CasoMusica{"NoSoundSystem", 1, 0, ""},
+                      CasoMusica{"NoSuchPlayer", 7, 2, ""}),
+    [](const ::testing::TestParamInfo<CasoMusica>& p) { return std::string(p.param.nome); });
 
 }  // namespace
 }  // namespace content

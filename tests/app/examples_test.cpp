@@ -100,6 +100,10 @@ const std::vector<Exemplo>& Exemplos() {
         {"TalaRoda_0_0", "0.6"},
         {"FrontCamber_0_0", "-5"},
         {"CorRoda_Glossiness0_0", "0.25"}}},
+      // The roar test in the garage: the simulated engine climbed to 5400 and fell back to idle,
+      // and the car drove out on its own engine.
+      {"ronco.carro",
+       {{"scene", "MapaNovo"}, {"garage", "out"}, {"engine", "on"}, {"rpm_audio", "900.000"}, {"sources", "Ronco01:MotorAltaCarga"}}},
       {"roupas.carro",
        {{"scene", "MapaNovo"},
         {"banner", "shown"},

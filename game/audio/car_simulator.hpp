@@ -18,6 +18,9 @@ class CarSimulator final : public engine::Component,
   void Start() override { rpm = idle; }
   // One step of the rise or the fall, by the frame's time (a step never exceeds one second's).
   void Update() override;
+  // A button that goes away (the garage panel closing under the finger) never hears its finger
+  // lift: it lets go of the pedal then, so that the engine does not rev by itself next time.
+  void OnDisable() override { gasPedalPressing = false; }
 
   // The button's pointer events: the finger on the button is the pedal held.
   void onPointerDownRaceButton() { gasPedalPressing = true; }

@@ -102,6 +102,24 @@ TEST(CarSimulatorTest, PointerDownAndUpOnTheButtonHoldAndReleaseThePedal) {
   EXPECT_FALSE(simulador->gasPedalPressing);
 }
 
+// The panel closing under a held finger: the pedal is let go with the button, and shown again the
+// simulated engine only falls.
+TEST(CarSimulatorTest, AButtonHiddenWhileHeldLetsGoOfThePedal) {
+  engine::World world;
+  engine::GameObject* botao = world.CreateGameObject("bntTestarRonco");
+  auto* simulador = botao->AddComponent<CarSimulator>();
+  world.Step(0.02f);
+  ASSERT_NE(engine::UiEvents::Hold(*botao), nullptr);
+  world.Step(0.5f);
+  const float alto = simulador->rpm;
+  ASSERT_GT(alto, 900.0f);
+  botao->SetActive(false);
+  botao->SetActive(true);
+  EXPECT_FALSE(simulador->gasPedalPressing);
+  world.Step(0.1f);
+  EXPECT_LT(simulador->rpm, alto);
+}
+
 // ---- the roar-test feeds ---------------------------------------------------------------------
 
 class BancadaDeTeste final : public engine::Component, public BancadaRonco {

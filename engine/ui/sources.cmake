@@ -9,6 +9,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/toggle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toggle_group.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/box_slider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scrollbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scroll_rect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_field.cpp

@@ -207,6 +207,34 @@ void DragGesture::End() {
   if (hit_) UiEvents::Send(PointerEventKind::Up, *hit_, data_);
 }
 
+bool UiEvents::TouchAt(GameObject& target, Vector2 point, Vector2 delta) {
+  const RectTransform* rt = target.GetComponent<RectTransform>();
+  if (!rt || !rt->Contains(point) || !Reachable(target) || ScreenCovered()) return false;
+  GameObject* top = Topmost(point, &target);
+  if (!top || !WithinSubtree(*top, target)) return false;
+  const Ref<GameObject> keep(*top);
+  PointerEventData data;
+  data.position = data.pressPosition = point;
+  Send(PointerEventKind::Down, *top, data);
+  if (!keep) return true;
+  const Ref<GameObject> dragObject = HandlerObject(PointerEventKind::Drag, *top);
+  if (dragObject) SendTo(PointerEventKind::InitializePotentialDrag, *dragObject, data);
+  const bool moves = delta.x != 0 || delta.y != 0;
+  if (moves && dragObject) {
+    data.dragging = true;
+    SendTo(PointerEventKind::BeginDrag, *dragObject, data);
+    data.position += delta;
+    data.delta = delta;
+    if (dragObject) SendTo(PointerEventKind::Drag, *dragObject, data);
+    data.delta = Vector2{};
+    if (dragObject) SendTo(PointerEventKind::EndDrag, *dragObject, data);
+    data.dragging = false;
+  }
+  if (keep) Send(PointerEventKind::Up, *top, data);
+  if (keep && !moves) Send(PointerEventKind::Click, *top, data);
+  return true;
+}
+
 bool UiEvents::Type(GameObject& target, std::string text) {
   const Ref<InputField> field = target.GetComponent<InputField>();
   if (!field || !field->IsUsable()) return false;

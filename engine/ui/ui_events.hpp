@@ -66,6 +66,12 @@ class UiEvents {
   static bool Type(GameObject& target, std::string text);
   // A finger held down on the target: Down where it lands. The object that received it, or null.
   static GameObject* Hold(GameObject& target);
+  // A finger put down at a screen point of the target rather than at its centre (a colour box is
+  // pressed where the colour is), landing on the topmost raycast target there, moved by `delta`
+  // pixels unless that is zero, and lifted: down, potential drag, then for a move begin drag, one
+  // drag and end drag; up, and a click when it did not move. False when the point lies outside
+  // the target or something else there takes the finger.
+  static bool TouchAt(GameObject& target, Vector2 point, Vector2 delta);
 };
 
 // A drag that lasts as long as its owner wants: frames may pass between its steps, so what reads

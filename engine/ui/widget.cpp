@@ -13,6 +13,7 @@ std::string_view WidgetKindName(WidgetKind kind) {
     case WidgetKind::Scrollbar: return "Scrollbar";
     case WidgetKind::ScrollRect: return "ScrollRect";
     case WidgetKind::InputField: return "InputField";
+    case WidgetKind::BoxSlider: return "BoxSlider";
   }
   return "?";
 }

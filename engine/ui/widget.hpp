@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class WidgetKind { Button, Toggle, Slider, Scrollbar, ScrollRect, InputField };
+enum class WidgetKind { Button, Toggle, Slider, Scrollbar, ScrollRect, InputField, BoxSlider };
 std::string_view WidgetKindName(WidgetKind kind);
 
 struct WidgetEvent {

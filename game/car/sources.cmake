@@ -4,6 +4,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/carro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carro_dados.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hub_carro.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/intensidade_cor_vidros.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carro_init.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carro_luzes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carro_pintura.cpp

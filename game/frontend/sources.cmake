@@ -1,11 +1,22 @@
 list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/color_image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/color_label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/color_picker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/color_picker_tester.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/color_presets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/color_slider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/color_slider_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_space_convert.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eventos_cenas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hex_color_field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hex_color_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hsv_value.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loading_bar_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina_entrar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/preset_list.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scroll_snap_rect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sv_box_slider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tilt_window.cpp
 )

@@ -6,6 +6,7 @@
 #include "content/mapa_novo.hpp"
 #include "content/menu.hpp"
 #include "content/player.hpp"
+#include "content/seletor_cor.hpp"
 #include "content/test_scenes.hpp"
 #include "engine/core/world.hpp"
 
@@ -18,6 +19,7 @@ void RegisterAll(engine::World& world) {
   world.RegisterScene(std::string(kMapaNovo), BuildMapaNovo);
   world.RegisterScene(std::string(kCenaTesteCarro), BuildCarScene);
   world.RegisterScene(std::string(kCenaTesteOficina), BuildOficinaScene);
+  world.RegisterScene(std::string(kCenaTesteSeletores), BuildSeletoresScene);
 }
 
 }  // namespace content

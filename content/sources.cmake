@@ -16,6 +16,7 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/mapa_novo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seletor_cor.cpp
 )
 # The localization tables, one per language code, copied beside the program, which reads them from
 # there (a change to one is copied again at the next build).

@@ -19,7 +19,11 @@ void ColorSliderImage::Awake() {
   RegenerateTexture();
 }
 
-void ColorSliderImage::OnEnable() { Ouvir(); }
+// A gradient shown again follows what the colour did while it was hidden.
+void ColorSliderImage::OnEnable() {
+  Ouvir();
+  if (ouvido) PickerChanged();
+}
 
 void ColorSliderImage::Start() {
   if (ouvido || !picker) return;

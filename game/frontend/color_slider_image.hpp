@@ -23,7 +23,7 @@ class ColorSliderImage final : public engine::Component {
  public:
   // Takes the raw image on its object and draws the gradient.
   void Awake() override;
-  // Follows the picker while enabled.
+  // Follows the picker while enabled; enabled again, catches up with the colour.
   void OnEnable() override;
   // A picker set after the wake is taken up here, and the gradient drawn for it.
   void Start() override;

@@ -18,13 +18,16 @@ void SVBoxSlider::Awake() {
   RegenerateSVTexture();
 }
 
-void SVBoxSlider::OnEnable() { Ouvir(); }
+// Shown again, the square and the handle catch up with what the colour did meanwhile.
+void SVBoxSlider::OnEnable() {
+  Ouvir();
+  if (const ColorPicker* p = ouvido.Get()) HsvChanged(p->H(), p->S(), p->V());
+}
 
 void SVBoxSlider::Start() {
-  if (!ouvido && picker) {
-    Ouvir();
-    RegenerateSVTexture();
-  }
+  if (ouvido || !picker) return;
+  Ouvir();
+  if (const ColorPicker* p = ouvido.Get()) HsvChanged(p->H(), p->S(), p->V());
 }
 
 void SVBoxSlider::OnDisable() { Parar(); }
@@ -76,6 +79,8 @@ void SVBoxSlider::HsvChanged(float h, float s, float v) {
 void SVBoxSlider::RegenerateSVTexture() {
   const ColorPicker* p = picker.Get();
   const double h = p ? static_cast<double>(p->H()) * 360.0 : 0.0;
+  // The square now shows this hue: the picker's next answer with it draws nothing.
+  if (p) lastH = p->H();
   engine::World& world = engine::World::Current();
   world.DestroyAsset(textura.Get());
   engine::Texture* texture = world.CreateAsset<engine::Texture>(gameObject().name + " SV", textureWidth, textureHeight);

@@ -241,6 +241,12 @@ const std::vector<Command>& CommandRunner::Commands() {
        "(origin bottom-left) and presses what is drawn there; move slides it by DX DY pixels (the\n"
        "first move begins a drag of what it pressed); up lifts it (a click when it did not drag).",
        "finger 0 down Joystick", &R::Finger},
+      {"touch", "TARGET X Y [DX DY]", 3, 5, Split::Words, Completes::Targets,
+       "put a finger on a widget at a point, maybe drag it, let go",
+       "X and Y are fractions of the widget's width and height from its lower-left corner, 0 to 1 (a colour\n"
+       "box is pressed where the colour is). With DX DY the finger then drags that many pixels; without,\n"
+       "it taps there.",
+       "touch CorCarroSV 0.25 0.75", &R::Touch},
       {"axis", "NAME VALUE", 2, kAny, Split::Words, Completes::Nothing,
        "hold an input axis (Horizontal, Vertical, Mouse X, Mouse Y)",
        "Horizontal and Vertical take -1 to 1 (a value past that is clamped, with a warning); the mouse\n"
@@ -546,6 +552,35 @@ CommandRunner::Result CommandRunner::Finger(const Args& a) {
     Warn("finger: " + name + " is on the screen but pressed nothing" +
          (cover.IsUp() ? ": " + cover.What() + " covers the screen" : ""));
   }
+  return Result::Continue;
+}
+
+CommandRunner::Result CommandRunner::Touch(const Args& a) {
+  if (a.words.size() == 4) return Fail("touch: give both DX and DY, or neither");
+  std::string why;
+  engine::Widget* widget = Target(a.words[0], nullptr, why);
+  if (!widget) return Fail("touch: " + why);
+  if (const std::string misses = WhyPressMisses(*widget); !misses.empty()) return Fail("touch: " + misses);
+  float fx = 0, fy = 0;
+  for (std::size_t i : {std::size_t{1}, std::size_t{2}})
+    if (float& f = i == 1 ? fx : fy; !ParseFloat(a.words[i], f) || f < 0 || f > 1)
+      return Fail("touch: " + Quoted(a.words[i]) + " is not a fraction of the widget from 0 to 1");
+  float dx = 0, dy = 0;
+  if (a.words.size() == 5)
+    for (std::size_t i : {std::size_t{3}, std::size_t{4}})
+      if (!ParseFloat(a.words[i], i == 3 ? dx : dy))
+        return Fail("touch: " + Quoted(a.words[i]) + " is not a number of pixels from " + kFloatRange);
+  const engine::RectTransform* rt = widget->gameObject().GetComponent<engine::RectTransform>();
+  if (!rt) return Fail("touch: " + Quoted(a.words[0]) + " has no place on screen");
+  const engine::Rect r = rt->ScreenRect();
+  // The far edges are outside a rect: a fraction of 1 is taken just inside it.
+  const auto inside = [](float from, float size, float f) {
+    const float p = from + size * f;
+    return f >= 1 ? std::nextafter(from + size, from) : p;
+  };
+  const engine::Vector2 point{inside(r.x, r.width, fx), inside(r.y, r.height, fy)};
+  if (!engine::UiEvents::TouchAt(widget->gameObject(), point, engine::Vector2{dx, dy}))
+    return Fail("touch: something else lies over " + Quoted(a.words[0]) + " at that point");
   return Result::Continue;
 }
 

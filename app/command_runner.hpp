@@ -76,6 +76,7 @@ class CommandRunner {
   Result Type(const Args& a);
   Result Drag(const Args& a);
   Result Finger(const Args& a);
+  Result Touch(const Args& a);
   Result Axis(const Args& a);
   Result Button(const Args& a);
   Result State(const Args& a);

@@ -45,6 +45,7 @@ constexpr const char* kUsage =
     "  --language NAME     the device's system language (default English)\n"
     "  --seed N            seed of the game's random numbers\n"
     "  --quiet             no information lines on standard error (errors still show)\n"
+    "  --debug             the game's debug lines on standard error as well\n"
     "  --ads-config FILE   the ad network's settings, key = value lines (app, banner,\n"
     "                      interstitial, rewarded, fill_delay)\n"
     "  --ad KEY=VALUE      one of those settings, over the file's\n"
@@ -75,6 +76,7 @@ struct Options {
   bool seeded = false;
   unsigned long long seed = 0;
   bool quiet = false;
+  bool debug = false;
   std::string adsConfig;
   std::vector<std::pair<std::string, std::string>> ads;  // in the order given
   std::string audioOut;
@@ -145,6 +147,8 @@ Options Parse(int argc, char** argv) {
       o.seeded = true;
     } else if (arg == "--quiet") {
       o.quiet = true;
+    } else if (arg == "--debug") {
+      o.debug = true;
     } else if (arg == "--ads-config") {
       o.adsConfig = value();
     } else if (arg == "--ad") {
@@ -163,6 +167,7 @@ Options Parse(int argc, char** argv) {
     }
   }
   if (o.memoryStore && !o.prefsFile.empty()) Usage("--prefs and --memory-store exclude each other");
+  if (o.quiet && o.debug) Usage("--quiet and --debug exclude each other");
   return o;
 }
 
@@ -189,6 +194,7 @@ int main(int argc, char** argv) {
   const Options options = Parse(argc, argv);
   // Quiet keeps the errors: a store moved aside or a save refused is never silent.
   if (options.quiet) engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  if (options.debug) engine::Log::SetStderrLevel(engine::LogLevel::Debug);
 
   engine::World world;
   world.Device().systemMemorySizeMB = static_cast<int>(options.deviceMemory);

@@ -41,7 +41,7 @@ using game::ColorChannel;
 // The panel: 640 x 780 canvas units at the right of the screen; its controls are placed from its
 // centre.
 constexpr Vector2 kTamanhoPainel{640, 780};
-constexpr Vector2 kPosicaoPainel{-360, 0};  // from the middle of the right edge
+constexpr Vector2 kPosicaoPainel{-560, 0};  // from the middle of the right edge, clear of the opening buttons
 constexpr float kLarguraSlider = 360;
 constexpr float kAlturaSlider = 32;
 constexpr float kPassoSlider = 44;

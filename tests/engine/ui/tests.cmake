@@ -2,6 +2,7 @@ list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ui_event_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rect_transform_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slider_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/box_slider_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scrollbar_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toggle_group_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scroll_rect_test.cpp

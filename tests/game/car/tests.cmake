@@ -10,6 +10,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/carro_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carros_skin_itens_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eventos_carro_animacao_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/intensidade_cor_vidros_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lens_flare_giro_flex_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lona_permitida_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/start_som_test.cpp

@@ -11,6 +11,7 @@
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/box_slider.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -202,6 +203,9 @@ TEST_F(CommandRunnerTest, EveryBadLineNamesItsLineAndEndsWithStatusOne) {
       {"drag Mala 10 0 61\n", "carro: line 1: drag: '61' is not a number of seconds from 0 to 60\n"},
       {"drag Mala 10 0 -0.5\n", "carro: line 1: drag: '-0.5' is not a number of seconds from 0 to 60\n"},
       {"drag BntEntrar 10 0 0.5\n", "carro: line 1: drag: 'BntEntrar' cannot be dragged\n"},
+      {"touch Mala 1.5 0\n", "carro: line 1: touch: '1.5' is not a fraction of the widget from 0 to 1\n"},
+      {"touch Mala 0.5 0.5 3\n", "carro: line 1: touch: give both DX and DY, or neither\n"},
+      {"touch Mala 0.5 0.5\n", "carro: line 1: touch: 'Mala' has no place on screen\n"},
   };
   for (const BadLine& c : cases) {
     SCOPED_TRACE(c.script);
@@ -210,6 +214,29 @@ TEST_F(CommandRunnerTest, EveryBadLineNamesItsLineAndEndsWithStatusOne) {
     EXPECT_EQ(err.str(), c.message);
   }
   EXPECT_LT(world.GetTime().frameCount, 100u);  // nothing after a bad line runs
+}
+
+// A finger put down at a point: a colour box jumps there, then follows the drag.
+TEST_F(CommandRunnerTest, TouchPutsAFingerAtAPointOfAWidget) {
+  engine::GameObject* tela = world.CreateGameObject("Tela");
+  tela->AddComponent<engine::Canvas>();
+  tela->AddComponent<engine::RectTransform>();
+  engine::GameObject* go = world.CreateGameObject("Caixa", &tela->transform());
+  go->AddComponent<engine::RectTransform>()->sizeDelta = {200, 100};
+  auto* caixa = go->AddComponent<engine::BoxSlider>();
+  engine::GameObject* alca = world.CreateGameObject("Alca", &go->transform());
+  alca->AddComponent<engine::RectTransform>()->sizeDelta = {20, 20};
+  caixa->SetHandleRect(alca->GetComponent<engine::RectTransform>());
+  EXPECT_EQ(Run("touch Caixa 0.25 0.75\n"), 0);
+  EXPECT_FLOAT_EQ(caixa->Value(), 0.25f);
+  EXPECT_FLOAT_EQ(caixa->ValueY(), 0.75f);
+  EXPECT_EQ(Run("touch Caixa 0.5 0.5 20 -10\ntouch Caixa 1 1\n"), 0);
+  EXPECT_NEAR(caixa->Value(), 1.0f, 1e-4);
+  EXPECT_NEAR(caixa->ValueY(), 1.0f, 1e-4);
+  EXPECT_EQ(Run("touch Caixa 0 0 20 -10\n"), 0);
+  EXPECT_FLOAT_EQ(caixa->Value(), 0.1f);
+  EXPECT_FLOAT_EQ(caixa->ValueY(), 0.0f);
+  EXPECT_EQ(err.str(), "");
 }
 
 // A press that cannot land says why: what covers the widget, an ad over the screen, or the rule

@@ -10,6 +10,7 @@
 #include "content/seletor_cor.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/widget_registry.hpp"
 #include "game/frontend/color_slider_image.hpp"
 #include "game/frontend/sv_box_slider.hpp"
@@ -64,5 +65,26 @@ void BM_SVBoxSliderRebuild100x100(benchmark::State& state) {
   for (auto _ : state) sv->RegenerateSVTexture();
 }
 BENCHMARK(BM_SVBoxSliderRebuild100x100);
+
+}  // namespace
+
+namespace {
+
+// One step of the paint panel's red slider, whole: the picker applies and stores the colour (memory
+// store here), and every control follows (gradients, labels, hex field, box).
+void BM_PaintRedSliderStep(benchmark::State& state) {
+  CenaSeletores cena;
+  auto* slider = dynamic_cast<engine::Slider*>(engine::WidgetRegistry::FindByName("CorCarroR"));
+  if (!slider) {
+    state.SkipWithError("no slider");
+    return;
+  }
+  float v = 0;
+  for (auto _ : state) {
+    v = v >= 1 ? 0 : v + 1.0f / 256;
+    slider->SetValue(v);
+  }
+}
+BENCHMARK(BM_PaintRedSliderStep);
 
 }  // namespace

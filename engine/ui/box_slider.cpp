@@ -16,26 +16,17 @@ float BoxSlider::Constrained(float value) const {
 
 float BoxSlider::LerpInRange(float normalized) const { return Mathf::Lerp(minValue_, maxValue_, normalized); }
 
-void BoxSlider::SetX(float value, bool notify) {
-  if (std::isnan(value)) {
-    Log::Warning("BoxSlider \"" + gameObject().name + "\": value NaN refused");
-    return;
-  }
-  const float v = Constrained(value);
-  if (v == value_) return;
-  value_ = v;
-  UpdateHandle();
-  if (notify) onValueChanged.Invoke(value_, valueY_);
-}
+void BoxSlider::SetX(float value, bool notify) { Set(value_, value, notify); }
+void BoxSlider::SetY(float value, bool notify) { Set(valueY_, value, notify); }
 
-void BoxSlider::SetY(float value, bool notify) {
+void BoxSlider::Set(float& stored, float value, bool notify) {
   if (std::isnan(value)) {
     Log::Warning("BoxSlider \"" + gameObject().name + "\": value NaN refused");
     return;
   }
   const float v = Constrained(value);
-  if (v == valueY_) return;
-  valueY_ = v;
+  if (v == stored) return;
+  stored = v;
   UpdateHandle();
   if (notify) onValueChanged.Invoke(value_, valueY_);
 }

@@ -74,6 +74,7 @@ class BoxSlider final : public Selectable,
 
   void SetX(float value, bool notify);
   void SetY(float value, bool notify);
+  void Set(float& stored, float value, bool notify);
   float Constrained(float value) const;
   float LerpInRange(float normalized) const;
   void RefreshReferences();

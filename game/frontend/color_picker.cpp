@@ -36,47 +36,19 @@ void ColorPicker::SyncFromHsv() {
   blueValue = c.b;
 }
 
-void ColorPicker::SetR(float value) {
-  if (redValue == value) return;
-  redValue = value;
-  SyncFromRgb();
+void ColorPicker::Mudar(float& campo, float value, void (ColorPicker::*sync)()) {
+  if (campo == value) return;
+  campo = value;
+  (this->*sync)();
   Apply();
 }
 
-void ColorPicker::SetG(float value) {
-  if (greenValue == value) return;
-  greenValue = value;
-  SyncFromRgb();
-  Apply();
-}
-
-void ColorPicker::SetB(float value) {
-  if (blueValue == value) return;
-  blueValue = value;
-  SyncFromRgb();
-  Apply();
-}
-
-void ColorPicker::SetH(float value) {
-  if (hueValue == value) return;
-  hueValue = value;
-  SyncFromHsv();
-  Apply();
-}
-
-void ColorPicker::SetS(float value) {
-  if (satValue == value) return;
-  satValue = value;
-  SyncFromHsv();
-  Apply();
-}
-
-void ColorPicker::SetV(float value) {
-  if (valValue == value) return;
-  valValue = value;
-  SyncFromHsv();
-  Apply();
-}
+void ColorPicker::SetR(float value) { Mudar(redValue, value, &ColorPicker::SyncFromRgb); }
+void ColorPicker::SetG(float value) { Mudar(greenValue, value, &ColorPicker::SyncFromRgb); }
+void ColorPicker::SetB(float value) { Mudar(blueValue, value, &ColorPicker::SyncFromRgb); }
+void ColorPicker::SetH(float value) { Mudar(hueValue, value, &ColorPicker::SyncFromHsv); }
+void ColorPicker::SetS(float value) { Mudar(satValue, value, &ColorPicker::SyncFromHsv); }
+void ColorPicker::SetV(float value) { Mudar(valValue, value, &ColorPicker::SyncFromHsv); }
 
 void ColorPicker::SetCurrentColor(const engine::Color& color) {
   if (CurrentColor() == color) return;

@@ -109,6 +109,8 @@ class ColorPicker final : public engine::Component {
  private:
   void SyncFromRgb();
   void SyncFromHsv();
+  // One channel's setter: nothing when it holds the value, else set, the other form synced, applied.
+  void Mudar(float& campo, float value, void (ColorPicker::*sync)());
   void Apply();
   void AplicarNoCarro(const engine::Color& k);
   void CarregarCor();

@@ -1,4 +1,4 @@
-// The game's nine singletons behind Instance(): each belongs to its world. With two worlds alive
+// The game's ten singletons behind Instance(): each belongs to its world. With two worlds alive
 // at once, neither hands out the other's object, and a world that ends takes its own with it.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/core/world.hpp"
 #include "game/audio/mixer_controller_som.hpp"
 #include "game/car/carro.hpp"
+#include "game/car/intensidade_cor_vidros.hpp"
 #include "game/car/suspensao_ar.hpp"
 #include "game/car/texturas_som.hpp"
 #include "game/character/personagem_controller.hpp"
@@ -45,6 +46,7 @@ std::vector<Singleton> Todos() {
       De<PersonagemController>("PersonagemController"), De<GameController>("GameController"),
       De<MenuController>("MenuController"),   De<MixerControllerSOM>("MixerControllerSOM"),
       De<SuspensaoAr>("SuspensaoAr"),         De<TexturasSom>("TexturasSom"),
+      De<IntensidadeCorVidros>("IntensidadeCorVidros"),
       De<AdmobAds>("AdmobAds", /*criaQuandoFalta=*/true),
   };
 }

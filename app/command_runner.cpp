@@ -227,7 +227,8 @@ const std::vector<Command>& CommandRunner::Commands() {
       {"toggle", "TARGET on|off", 2, 2, Split::Words, Completes::Targets, "set a toggle", "",
        "toggle GameController.PlayerDanceOnOF on", &R::Toggle},
       {"type", "TARGET TEXT", 2, 2, Split::Text, Completes::Targets, "type into an input field and end the edit",
-       "TEXT is the rest of the line, spaces and all.", "type Nome Ana Maria", &R::Type},
+       "TEXT is the rest of the line, spaces and all; a # in it is typed, not a comment.", "type CorCarroHex #FF8000",
+       &R::Type},
       {"drag", "TARGET DX DY [SECONDS]", 3, 4, Split::Words, Completes::Targets,
        "drag across a widget by DX, DY pixels",
        "Without SECONDS the finger moves at once, in one step. With SECONDS (0 to 60) the drag takes that\n"
@@ -295,13 +296,15 @@ std::vector<std::string> SplitCommand(std::string_view line, std::size_t keep, s
   std::size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-    if (i >= line.size() || line[i] == '#') break;
+    if (i >= line.size()) break;
+    // The rest of the line is text as typed: a hex colour's "#" is no comment there.
     if (rest && words.size() == keep) {
       std::string_view tail = line.substr(i);
       while (!tail.empty() && (tail.back() == '\r' || tail.back() == ' ' || tail.back() == '\t')) tail.remove_suffix(1);
       *rest = std::string(tail);
       return words;
     }
+    if (line[i] == '#') break;
     std::size_t j = i;
     while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
     words.emplace_back(line.substr(i, j - i));

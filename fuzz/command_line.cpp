@@ -14,7 +14,8 @@ namespace {
 constexpr float kFps = 60.0f;
 
 // Words hold no separator and never start a comment; with `keep`, no more than keep words come
-// before the rest, and the rest has nothing to trim at its end.
+// before the rest, and the rest (text as typed, a leading "#" included) has nothing to trim at
+// either end.
 void CheckSplit(std::string_view line) {
   for (std::size_t keep = 0; keep < 4; ++keep) {
     std::string rest;
@@ -27,7 +28,8 @@ void CheckSplit(std::string_view line) {
     Check(rest.empty() || words.size() == keep, "the rest comes only after the kept words");
     Check(rest.empty() || (rest.back() != ' ' && rest.back() != '\t' && rest.back() != '\r'),
           "the rest is trimmed at its end");
-    Check(rest.empty() || rest.front() != '#', "a comment is never the rest");
+    Check(rest.empty() || (rest.front() != ' ' && rest.front() != '\t' && rest.front() != '\r'),
+          "the rest starts at its first character");
   }
 }
 

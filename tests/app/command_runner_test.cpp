@@ -95,6 +95,10 @@ TEST_F(CommandRunnerTest, SlideToggleTypeAxisButton) {
   EXPECT_EQ(engine::Input::GetAxis("Mouse X"), -0.5f);
   EXPECT_EQ(engine::Input::GetAxis("Vertical"), 1.0f);
   EXPECT_TRUE(engine::Input::GetButton("Jump"));
+  // A typed text keeps its "#", wherever it stands; a comment still starts a word before it.
+  EXPECT_EQ(Run("type Nome #fa0 # and #1\n"), 0) << err.str();
+  EXPECT_EQ(field->GetText(), "#fa0 # and #1");
+  EXPECT_EQ(Run("slide Mala 0.5 # half open\n"), 0) << err.str();
 }
 
 TEST_F(CommandRunnerTest, QuitStopsReading) {

@@ -175,7 +175,14 @@ void ColorPicker::CarregarCor() {
   if (corFarolCarro) SetCurrentColor(car->sinalizadores.corFarolCarro);
 }
 
-void ColorPicker::OnEnable() { CarregarCor(); }
+// A panel opened between two frames is used before its start: it shows the right groups at once.
+void ColorPicker::OnEnable() {
+  if (!gruposMostrados) {
+    gruposMostrados = true;
+    MostrarGrupos();
+  }
+  CarregarCor();
+}
 
 void ColorPicker::AtualizarLegendaToggle() {
   engine::Text* legenda = Setup.SliderToggleButtonText.Get();
@@ -184,7 +191,7 @@ void ColorPicker::AtualizarLegendaToggle() {
   if (Setup.ShowHsv) legenda->text = "HSV";
 }
 
-void ColorPicker::Start() {
+void ColorPicker::MostrarGrupos() {
   Setup.AlphaSlidiers.Toggle(Setup.ShowAlpha);
   Setup.ColorToggleElement.Toggle(Setup.ShowColorSliderToggle);
   Setup.RgbSliders.Toggle(Setup.ShowRgb);
@@ -198,6 +205,10 @@ void ColorPicker::Start() {
     Setup.ColorCode.Toggle(Setup.ShowHeader != HeaderMode::ShowColor);
   }
   AtualizarLegendaToggle();
+}
+
+void ColorPicker::Start() {
+  MostrarGrupos();
   CarregarCor();
   // The start applies and stores the loaded colour again, changed or not.
   SyncFromRgb();

@@ -115,6 +115,8 @@ class ColorPicker final : public engine::Component {
   void AplicarNoCarro(const engine::Color& k);
   void CarregarCor();
   void AtualizarLegendaToggle();
+  // Shows and hides the control groups by the set-up.
+  void MostrarGrupos();
 
   float hueValue = 0.0f;
   float satValue = 0.0f;
@@ -123,6 +125,7 @@ class ColorPicker final : public engine::Component {
   float greenValue = 0.0f;
   float blueValue = 0.0f;
   float alphaValue = 1.0f;
+  bool gruposMostrados = false;
 };
 
 }  // namespace game

@@ -20,10 +20,15 @@ void ColorPresets::Conectar() {
 
 PresetList* ColorPresets::Lista() const { return iniciado ? PresetListRegistry::Find(presetListId) : nullptr; }
 
-void ColorPresets::Start() {
+void ColorPresets::OnEnable() { Preparar(); }
+void ColorPresets::Start() { Preparar(); }
+
+// At the first enable with a picker (a panel opened between two frames is pressed before any start),
+// or else at the start.
+void ColorPresets::Preparar() {
   Conectar();
   ColorPicker* p = picker.Get();
-  if (!p) return;
+  if (!p || iniciado) return;
   presetListId = p->Setup.PresetColorsId;
   PresetList* lista = PresetListRegistry::Get(presetListId);
   if (!lista) return;

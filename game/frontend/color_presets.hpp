@@ -25,7 +25,9 @@ class ColorPresets final : public engine::Component {
  public:
   // The add button follows the picker's colour.
   void Awake() override;
-  // Takes up the picker's list, fills it from the picker's defaults when it holds fewer, and shows it.
+  // Take up the picker's list, fill it from the picker's defaults when it holds fewer, and show it:
+  // at the first enable that finds the picker, else at the start.
+  void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -43,6 +45,7 @@ class ColorPresets final : public engine::Component {
 
  private:
   void Conectar();
+  void Preparar();
   void OnColorsChanged(const std::vector<engine::Color>& colors);
 
   std::string presetListId;  // the list is found again by id at each use, never held across frames

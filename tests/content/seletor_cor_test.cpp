@@ -207,5 +207,19 @@ TEST_F(SeletorCorTest, TheBoxAndTheHexFieldReachThePicker) {
   EXPECT_EQ(save->GetCor(carro->carro.idCarro, save->coresPeca.neon), engine::Color::Green());
 }
 
+// Pressed between two frames, before anything on the panel has started: the presets already show
+// their colours and only the RGB sliders are there.
+TEST_F(SeletorCorTest, APanelIsUsableTheMomentItOpens) {
+  Carregar();
+  ASSERT_TRUE(engine::WidgetRegistry::PressByName("AbrirCorVidro"));
+  EXPECT_EQ(engine::WidgetRegistry::FindByName("CorVidroH"), nullptr);
+  ASSERT_NE(Slider("CorVidroR"), nullptr);
+  ASSERT_TRUE(engine::WidgetRegistry::PressByName("CorVidroPreset6"));
+  EXPECT_EQ(carro->carro.corVidro, engine::Color(0, 0, 1, 0.5f));
+  world.Step(kPasso);
+  EXPECT_EQ(carro->carro.corVidro, engine::Color(0, 0, 1, 0.5f));
+  EXPECT_EQ(save->GetCor(carro->carro.idCarro, save->coresPeca.vidro), engine::Color(0, 0, 1, 0.5f));
+}
+
 }  // namespace
 }  // namespace content

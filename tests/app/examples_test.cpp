@@ -15,6 +15,7 @@
 #include "content/content.hpp"
 #include "content/mapa_novo.hpp"
 #include "content/menu.hpp"
+#include "content/seletor_cor.hpp"
 #include "content/test_scenes.hpp"
 #include "engine/core/world.hpp"
 #include "platform/vehicle/car_camera.hpp"
@@ -114,6 +115,19 @@ const std::vector<Exemplo>& Exemplos() {
       {"carrossel.carro",
        {{"roda_carro0_0", "7"}, {"TamanhoRoda0_0", "0"}, {"TexturaCaixaSomCarro0_0", "6"}},
        std::string(content::kCenaTesteOficina)},
+      // Each colour stored as its picker left it: paint #3366CC (the text that is no colour changed
+      // nothing), rims at half saturation and value, blue glass at the tint 0.25, a lit neon, the
+      // headlights #FFAA00; and no picker open.
+      {"cores.carro",
+       {{"scene", "TesteSeletores"},
+        {"corCarro0_0", "AM3MTD7NzMw+zcxMPwAAgD8="},
+        {"corRoda0_0", "AP///z4AAIA+AAAAPwAAgD8="},
+        {"corVidro0_0", "AAAAAAAAAAAAAACAPwAAgD4="},
+        {"alfa_0_0", "0.25"},
+        {"neon", "1"},
+        {"corFarol0_0", "AAAAgD+rqio/AAAAAAAAgD8="},
+        {"panels", "Seletores,MetalicoCarro,BrilhoCarro,MetalicoRoda,BrilhoRoda"}},
+       std::string(content::kCenaTesteSeletores)},
   };
   return exemplos;
 }

@@ -1,6 +1,7 @@
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/color_label_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_picker_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/color_picker_tester_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_presets_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_slider_image_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_slider_test.cpp
@@ -13,4 +14,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/oficina_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scroll_snap_rect_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sv_box_slider_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tilt_window_test.cpp
 )

@@ -158,6 +158,34 @@ TEST(AudioOutTest, WritesTheRunsMixWhenItEndsAndWhenTheScriptFails) {
     EXPECT_EQ(mix.Frequency(), 48000);
     EXPECT_NEAR(mix.Length(), c.seconds, 1.0 / 60);
   }
+TEST(DebugOptionTest, ShowsTheGamesDebugLinesAndQuietHidesThem) {
+  const std::string script = "tap AbrirCorCarro\ntype CorCarroHex not a colour\n";
+  const std::string linha =
+      "hex value is in the wrong format, valid formats are: #RGB, #RGBA, #RRGGBB and #RRGGBBAA (# is optional)";
+  const testing::ProgramRun comDebug = RunProgram({"--memory-store", "--scene", "TesteSeletores", "--debug"}, Input(script));
+  EXPECT_EQ(comDebug.status, 0) << comDebug.err;
+  EXPECT_NE(comDebug.err.find(linha), std::string::npos) << comDebug.err;
+  const testing::ProgramRun semDebug = RunProgram({"--memory-store", "--scene", "TesteSeletores"}, Input(script));
+  EXPECT_EQ(semDebug.status, 0) << semDebug.err;
+  EXPECT_EQ(semDebug.err.find(linha), std::string::npos) << semDebug.err;
+}
+
+// A colour picked is in the store before the program goes on, and a picker opened after a restart
+// shows it.
+TEST(PreferencesFileTest, APickedColourAndTheGlassTintSurviveARestart) {
+  const TempFolder folder;
+  const std::string store = (folder.path / "prefs.db").string();
+  const testing::ProgramRun primeira = RunProgram(
+      {"--prefs", store, "--quiet", "--scene", "TesteSeletores"},
+      Input("tap AbrirCorFarol\ntype CorFarolHex #FA0\ntap AbrirCorVidro\nslide IntensidadeCorVidros 0.15\n"));
+  ASSERT_EQ(primeira.status, 0) << primeira.err;
+  const testing::ProgramRun segunda = RunProgram(
+      {"--prefs", store, "--quiet", "--scene", "TesteSeletores"},
+      Input("pref alfa_0_0 float\ntap AbrirCorFarol\nframes 1\nwidgets\ntap AbrirCorVidro\nwidgets\n"));
+  ASSERT_EQ(segunda.status, 0) << segunda.err;
+  EXPECT_NE(segunda.out.find("alfa_0_0=0.15\n"), std::string::npos) << segunda.out;
+  EXPECT_NE(segunda.out.find("CorFarolHex InputField interactable value=#FFAA00"), std::string::npos) << segunda.out;
+  EXPECT_NE(segunda.out.find("IntensidadeCorVidros Slider interactable value=0.15 "), std::string::npos) << segunda.out;
 }
 
 TEST(HelpOptionTest, ListsTheOptionsAndTheCommands) {

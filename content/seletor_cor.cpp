@@ -38,15 +38,17 @@ using engine::Ref;
 using engine::Vector2;
 using game::ColorChannel;
 
-// The panel: 640 x 780 canvas units at the right of the screen; its controls are placed from its
-// centre.
-constexpr Vector2 kTamanhoPainel{640, 780};
-constexpr Vector2 kPosicaoPainel{-560, 0};  // from the middle of the right edge, clear of the opening buttons
-constexpr float kLarguraSlider = 360;
-constexpr float kAlturaSlider = 32;
-constexpr float kPassoSlider = 44;
+// The panel: 560 x 560 canvas units at the left edge, beside the garage's two columns of sliders
+// (the metal and gloss ones stay in reach while a paint or rim picker is open) and between the
+// in-car HUD's rows at the top and bottom left corners; its controls are placed from its centre. The
+// opening buttons make a row at the bottom middle, between the HUD's corners.
+constexpr Vector2 kTamanhoPainel{560, 560};
+constexpr Vector2 kPosicaoPainel{300, 50};  // from the middle of the left edge
+constexpr float kLarguraSlider = 340;
+constexpr float kAlturaSlider = 30;
+constexpr float kPassoSlider = 40;
 constexpr int kFonte = 26;
-constexpr int kBotoesPreset = 10;
+constexpr int kBotoesPreset = 9;
 constexpr float kTamanhoPreset = 44;
 
 Caixa NoCentro(Vector2 posicao, Vector2 tamanho) { return {{0.5f, 0.5f}, posicao, tamanho}; }
@@ -79,7 +81,7 @@ struct Canal {
 // children of the slider so that they show and hide with it and let presses through to it.
 GameObject& NovoCanal(engine::World& world, GameObject& painel, game::ColorPicker& picker, const std::string& prefixo,
                       const Canal& canal, float y) {
-  engine::Slider& slider = NovoSlider(world, painel, prefixo + canal.sufixo, NoCentro({60, y}, {kLarguraSlider, kAlturaSlider}), 0, 1, 0);
+  engine::Slider& slider = NovoSlider(world, painel, prefixo + canal.sufixo, NoCentro({70, y}, {kLarguraSlider, kAlturaSlider}), 0, 1, 0);
   GameObject& go = slider.gameObject();
   go.AddComponent<engine::Image>()->color = engine::Color::Clear();  // the slider's own hit area
   auto* cs = go.AddComponent<game::ColorSlider>();
@@ -94,7 +96,7 @@ GameObject& NovoCanal(engine::World& world, GameObject& painel, game::ColorPicke
   gradiente->type = canal.tipo;
   gradiente->direction = engine::UiDirection::LeftToRight;
 
-  engine::Text& texto = NovoTexto(world, go, prefixo + canal.sufixo + "Valor", {{0, 0.5f}, {-70, 0}, {130, kAlturaSlider}}, "",
+  engine::Text& texto = NovoTexto(world, go, prefixo + canal.sufixo + "Valor", {{0, 0.5f}, {-65, 0}, {120, kAlturaSlider}}, "",
                                   kFonte);
   auto* rotulo = texto.gameObject().AddComponent<game::ColorLabel>();
   rotulo->picker = &picker;
@@ -122,7 +124,7 @@ std::string_view PrefixoCor(AlvoCor alvo) {
 
 game::ColorPicker& NovoSeletorCor(engine::World& world, GameObject& pai, AlvoCor alvo, const SlidersAcabamento& acabamento) {
   const std::string prefixo(PrefixoCor(alvo));
-  GameObject& painel = Objeto(world, pai, "Painel" + prefixo, {{1, 0.5f}, kPosicaoPainel, kTamanhoPainel});
+  GameObject& painel = Objeto(world, pai, "Painel" + prefixo, {{0, 0.5f}, kPosicaoPainel, kTamanhoPainel});
   // The panel's background takes the presses that miss its controls, so nothing behind it is hit.
   painel.AddComponent<engine::Image>()->color = engine::Color(0.1f, 0.1f, 0.1f, 0.9f);
   painel.SetActive(false);
@@ -144,20 +146,20 @@ game::ColorPicker& NovoSeletorCor(engine::World& world, GameObject& pai, AlvoCor
   setup.DefaultPresetColors = PresetsPadrao();
 
   // The header: the preview and the hex field.
-  GameObject& cabecalho = Objeto(world, painel, prefixo + "Cabecalho", NoCentro({0, 340}, {600, 70}));
+  GameObject& cabecalho = Objeto(world, painel, prefixo + "Cabecalho", NoCentro({0, 245}, {540, 60}));
   Grupo(setup.ColorHeader, cabecalho);
-  engine::Image& previa = NovaImagem(world, cabecalho, prefixo + "Previa", {{0, 0.5f}, {50, 0}, {80, 60}});
+  engine::Image& previa = NovaImagem(world, cabecalho, prefixo + "Previa", {{0, 0.5f}, {50, 0}, {80, 50}});
   previa.raycastTarget = false;
   previa.gameObject().AddComponent<game::ColorImage>()->picker = picker;
   Grupo(setup.ColorPreview, previa.gameObject());
-  GameObject& hex = Objeto(world, cabecalho, prefixo + "Hex", {{0.5f, 0.5f}, {20, 0}, {240, 56}});
+  GameObject& hex = Objeto(world, cabecalho, prefixo + "Hex", {{0.5f, 0.5f}, {0, 0}, {220, 50}});
   hex.AddComponent<engine::Image>();
   auto* campo = hex.AddComponent<engine::InputField>();
-  engine::Text& textoHex = NovoTexto(world, hex, "Text", NoCentro({}, {240, 56}), "", kFonte);
+  engine::Text& textoHex = NovoTexto(world, hex, "Text", NoCentro({}, {220, 50}), "", kFonte);
   campo->textComponent = &textoHex;
   hex.AddComponent<game::HexColorField>()->pelwick = picker;
   Grupo(setup.ColorCode, hex);
-  engine::Button& troca = NovoBotao(world, cabecalho, prefixo + "RGBHSV", {{1, 0.5f}, {-60, 0}, {110, 56}}, "RGB");
+  engine::Button& troca = NovoBotao(world, cabecalho, prefixo + "RGBHSV", {{1, 0.5f}, {-60, 0}, {110, 50}}, "RGB");
   troca.onClick.AddBinding("ColorPicker.ToggleColorSliders", Em(Ref<game::ColorPicker>(picker), &game::ColorPicker::ToggleColorSliders));
   setup.SliderToggleButtonText = troca.gameObject().GetComponentInChildren<engine::Text>();
   Grupo(setup.ColorToggleElement, troca.gameObject());
@@ -168,15 +170,15 @@ game::ColorPicker& NovoSeletorCor(engine::World& world, GameObject& pai, AlvoCor
                        {ColorChannel::Saturation, "S", "S: ", 100},
                        {ColorChannel::Value, "V", "V: ", 100}};
   for (int i = 0; i < 3; ++i) {
-    const float y = 270 - kPassoSlider * static_cast<float>(i);
+    const float y = 185 - kPassoSlider * static_cast<float>(i);
     Grupo(setup.RgbSliders, NovoCanal(world, painel, *picker, prefixo, rgb[i], y));
     Grupo(setup.HsvSliders, NovoCanal(world, painel, *picker, prefixo, hsv[i], y));
   }
   Grupo(setup.AlphaSlidiers,
-        NovoCanal(world, painel, *picker, prefixo, {ColorChannel::A, "A", "A: ", 255}, 270 - kPassoSlider * 3));
+        NovoCanal(world, painel, *picker, prefixo, {ColorChannel::A, "A", "A: ", 255}, 185 - kPassoSlider * 3));
 
   // The saturation-value box, its handle a child of the box.
-  GameObject& caixa = Objeto(world, painel, prefixo + "SV", NoCentro({0, -10}, {300, 220}));
+  GameObject& caixa = Objeto(world, painel, prefixo + "SV", NoCentro({0, -40}, {260, 170}));
   caixa.AddComponent<engine::RawImage>();
   auto* box = caixa.AddComponent<engine::BoxSlider>();
   GameObject& alca = Objeto(world, caixa, prefixo + "SVAlca", NoCentro({}, {28, 28}));
@@ -186,12 +188,12 @@ game::ColorPicker& NovoSeletorCor(engine::World& world, GameObject& pai, AlvoCor
   Grupo(setup.ColorBox, caixa);
 
   // Presets: a row of buttons and the add button after them.
-  GameObject& linha = Objeto(world, painel, prefixo + "Presets", NoCentro({0, -170}, {600, 60}));
+  GameObject& linha = Objeto(world, painel, prefixo + "Presets", NoCentro({0, -160}, {540, 50}));
   auto* presets = linha.AddComponent<game::ColorPresets>();
   presets->picker = picker;
   const Ref<game::ColorPresets> presetsRef(presets);
   for (int i = 0; i < kBotoesPreset; ++i) {
-    const float x = -270 + (kTamanhoPreset + 6) * static_cast<float>(i);
+    const float x = -225 + (kTamanhoPreset + 6) * static_cast<float>(i);
     engine::Button& b = NovoBotao(world, linha, prefixo + "Preset" + std::to_string(i),
                                   {{0.5f, 0.5f}, {x, 0}, {kTamanhoPreset, kTamanhoPreset}}, "");
     const Ref<engine::Image> imagem(b.gameObject().GetComponent<engine::Image>());
@@ -201,15 +203,15 @@ game::ColorPicker& NovoSeletorCor(engine::World& world, GameObject& pai, AlvoCor
     presets->presets.emplace_back(&b.gameObject());
   }
   engine::Button& novo = NovoBotao(world, linha, prefixo + "NovoPreset",
-                                   {{0.5f, 0.5f}, {-270 + (kTamanhoPreset + 6) * kBotoesPreset, 0}, {kTamanhoPreset, kTamanhoPreset}}, "+");
+                                   {{0.5f, 0.5f}, {-225 + (kTamanhoPreset + 6) * kBotoesPreset, 0}, {kTamanhoPreset, kTamanhoPreset}}, "+");
   novo.onClick.AddBinding("ColorPresets.CreatePresetButton", Em(presetsRef, &game::ColorPresets::CreatePresetButton));
   presets->createPresetImage = novo.gameObject().GetComponent<engine::Image>();
 
   if (alvo == AlvoCor::Vidro) {
     // The tint: the picker's glass colour keeps it, and moving it tints and stores the glass.
-    engine::Slider& tint = NovoSlider(world, painel, "IntensidadeCorVidros", NoCentro({60, -250}, {kLarguraSlider, kAlturaSlider}), 0, 1, 0);
+    engine::Slider& tint = NovoSlider(world, painel, "IntensidadeCorVidros", NoCentro({70, -210}, {kLarguraSlider, kAlturaSlider}), 0, 1, 0);
     tint.gameObject().AddComponent<engine::Image>()->color = engine::Color(0.6f, 0.6f, 0.6f, 1);
-    NovoTexto(world, tint.gameObject(), "IntensidadeCorVidrosRotulo", {{0, 0.5f}, {-70, 0}, {130, kAlturaSlider}}, "Tint", kFonte);
+    NovoTexto(world, tint.gameObject(), "IntensidadeCorVidrosRotulo", {{0, 0.5f}, {-65, 0}, {120, kAlturaSlider}}, "Tint", kFonte);
     auto* intensidade = tint.gameObject().AddComponent<game::IntensidadeCorVidros>();
     intensidade->slider = &tint;
     tint.onValueChanged.AddBinding("IntensidadeCorVidros.AtualizarValor",
@@ -219,7 +221,7 @@ game::ColorPicker& NovoSeletorCor(engine::World& world, GameObject& pai, AlvoCor
     picker->alfaVidro = &tint;
   }
 
-  engine::Button& fechar = NovoBotao(world, painel, prefixo + "Fechar", NoCentro({250, -340}, {120, 56}), "Fechar");
+  engine::Button& fechar = NovoBotao(world, painel, prefixo + "Fechar", NoCentro({210, -255}, {120, 50}), "Fechar");
   fechar.onClick.SetBindingTarget(
       fechar.onClick.AddBinding("GameObject.SetActive", false, Em(Ref<GameObject>(&painel), &GameObject::SetActive)),
       painel.name);
@@ -240,7 +242,7 @@ SeletoresOficina MontarSeletoresOficina(engine::World& world, GameObject& pai, c
   for (std::size_t i = 0; i < kAlvosCor.size(); ++i) {
     const std::string nome = "Abrir" + std::string(PrefixoCor(kAlvosCor[i]));
     engine::Button& abrir =
-        NovoBotao(world, pai, nome, {{1, 1}, {-90, -60 - 70 * static_cast<float>(i)}, {160, 60}}, legendas[i]);
+        NovoBotao(world, pai, nome, {{0.5f, 0}, {-350 + 140 * static_cast<float>(i), 60}, {130, 60}}, legendas[i]);
     // The others close first, so a picker never opens under another one.
     for (std::size_t j = 0; j < kAlvosCor.size(); ++j) {
       if (j == i) continue;
@@ -267,10 +269,10 @@ void BuildSeletoresScene(engine::Scene& scene) {
   GameObject& canvas = NovoCanvas(world, "CanvasSeletores", 0);
   GameObject& seletores = NovoPainel(world, canvas, "Seletores");
   // The garage owns these; here they only show what the paint and rim pickers load.
-  SlidersAcabamento pintura{&NovoSlider(world, canvas, "MetalicoCarro", {{0, 1}, {240, -60}, {360, 32}}, 0, 1, 0),
-                            &NovoSlider(world, canvas, "BrilhoCarro", {{0, 1}, {240, -110}, {360, 32}}, 0, 1, 0)};
-  SlidersAcabamento rodas{&NovoSlider(world, canvas, "MetalicoRoda", {{0, 1}, {240, -160}, {360, 32}}, 0, 1, 0),
-                          &NovoSlider(world, canvas, "BrilhoRoda", {{0, 1}, {240, -210}, {360, 32}}, 0, 1, 0)};
+  SlidersAcabamento pintura{&NovoSlider(world, canvas, "MetalicoCarro", {{1, 1}, {-240, -60}, {360, 32}}, 0, 1, 0),
+                            &NovoSlider(world, canvas, "BrilhoCarro", {{1, 1}, {-240, -110}, {360, 32}}, 0, 1, 0)};
+  SlidersAcabamento rodas{&NovoSlider(world, canvas, "MetalicoRoda", {{1, 1}, {-240, -160}, {360, 32}}, 0, 1, 0),
+                          &NovoSlider(world, canvas, "BrilhoRoda", {{1, 1}, {-240, -210}, {360, 32}}, 0, 1, 0)};
   MontarSeletoresOficina(world, seletores, pintura, rodas);
 }
 

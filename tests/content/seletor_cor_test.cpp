@@ -9,6 +9,8 @@
 
 #include "../game/car/carro_fixture.hpp"
 #include "content/content.hpp"
+#include "content/mapa_novo.hpp"
+#include "content/oficina.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/box_slider.hpp"
 #include "engine/ui/input_field.hpp"
@@ -18,6 +20,8 @@
 #include "game/car/carro.hpp"
 #include "game/car/intensidade_cor_vidros.hpp"
 #include "game/frontend/color_picker.hpp"
+#include "game/frontend/oficina_entrar.hpp"
+#include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_controller.hpp"
 #include "platform/vehicle/vehicle_scene_manager.hpp"
@@ -31,9 +35,10 @@ using game::test::Escrita;
 using game::test::GravadorPrefs;
 
 // The scene with a real car of the content, its store recording every write.
+constexpr float kPasso = 1.0f / 60.0f;
+
 class SeletorCorTest : public ::testing::Test {
  protected:
-  static constexpr float kPasso = 1.0f / 60.0f;
 
   SeletorCorTest() {
     RegisterAll(world);
@@ -219,6 +224,69 @@ TEST_F(SeletorCorTest, APanelIsUsableTheMomentItOpens) {
   world.Step(kPasso);
   EXPECT_EQ(carro->carro.corVidro, engine::Color(0, 0, 1, 0.5f));
   EXPECT_EQ(save->GetCor(carro->carro.idCarro, save->coresPeca.vidro), engine::Color(0, 0, 1, 0.5f));
+}
+
+// The pickers where the garage will hold them: under the garage panel's "Seletores", given the
+// panel's metal and gloss sliders. Every control of an open picker, its opening buttons and the
+// garage's own controls stay within a finger's reach; none covers another.
+TEST(SeletorCorNaOficinaTest, InTheGaragePanelNothingCoversAnything) {
+  engine::World world;
+  RegisterAll(world);
+  ASSERT_TRUE(world.LoadScene(kMapaNovo));
+  world.RunFor(0.5);
+  const game::OficinaEntrar* gatilho = world.FindObjectOfType<game::OficinaEntrar>();
+  ASSERT_NE(gatilho, nullptr);
+  engine::GameObject* painel = gatilho->painelOficina.Get();
+  ASSERT_NE(painel, nullptr);
+  EXPECT_EQ(painel->name, kPainelOficina);
+  engine::Transform* seletores = painel->transform().Find("Seletores");
+  ASSERT_NE(seletores, nullptr);
+  const auto slider = [&](const char* nome) {
+    engine::Transform* t = painel->transform().Find(nome);
+    return t ? t->gameObject().GetComponent<engine::Slider>() : nullptr;
+  };
+  engine::Slider* metalCarro = slider("SlideMetalCarro");
+  ASSERT_NE(metalCarro, nullptr);
+  MontarSeletoresOficina(world, seletores->gameObject(), {metalCarro, slider("SlideBrilhoCarro")},
+                         {slider("SlideMetalRoda"), slider("SlideBrilhoRoda")});
+  painel->SetActive(true);  // as the garage zone shows it
+  // The garage is for a seated player: the in-car HUD is up beside it, the on-foot one down.
+  game::GameController* hub = game::GameController::Instance();
+  ASSERT_NE(hub, nullptr);
+  ASSERT_TRUE(hub->canvasCarro);
+  hub->canvasCarro->SetActive(true);
+  engine::GameObject* aPe = engine::GameObject::Find("CanvasPlayer");
+  ASSERT_NE(aPe, nullptr);
+  aPe->SetActive(false);
+  world.Step(kPasso);
+
+  // Every shown widget of the map, the play HUD's included, must take a finger put on it.
+  const auto conferir = [](const std::string& quando) {
+    int vistos = 0;
+    for (const engine::WidgetInfo& info : engine::WidgetRegistry::List()) {
+      engine::Widget* w = info.widget.Get();
+      if (!w || !w->gameObject().GetComponent<engine::RectTransform>()) continue;
+      ++vistos;
+      const engine::PressLanding onde = engine::UiEvents::Landing(w->gameObject());
+      EXPECT_TRUE(onde.reachesTarget) << quando << ": " << info.path << " is covered by "
+                                      << (onde.object ? onde.object->name : std::string("nothing"));
+    }
+    EXPECT_GT(vistos, 20) << quando;
+  };
+  conferir("no picker open");
+  for (AlvoCor alvo : kAlvosCor) {
+    const std::string prefixo(PrefixoCor(alvo));
+    ASSERT_TRUE(engine::WidgetRegistry::PressByName("Abrir" + prefixo)) << prefixo;
+    world.Step(kPasso);
+    ASSERT_NE(engine::WidgetRegistry::FindByName(prefixo + "Hex"), nullptr) << prefixo;
+    conferir(prefixo + " open");
+    ASSERT_TRUE(engine::WidgetRegistry::PressByName(prefixo + "RGBHSV"));
+    conferir(prefixo + " open on HSV");
+  }
+  // The paint picker loads the garage's own metal slider.
+  ASSERT_TRUE(engine::WidgetRegistry::PressByName("AbrirCorCarro"));
+  world.Step(kPasso);
+  EXPECT_FLOAT_EQ(metalCarro->Value(), game::Carro::Instance()->carro.corCarro_Metallic);
 }
 
 }  // namespace

@@ -158,6 +158,8 @@ TEST(AudioOutTest, WritesTheRunsMixWhenItEndsAndWhenTheScriptFails) {
     EXPECT_EQ(mix.Frequency(), 48000);
     EXPECT_NEAR(mix.Length(), c.seconds, 1.0 / 60);
   }
+}
+
 TEST(DebugOptionTest, ShowsTheGamesDebugLinesAndQuietHidesThem) {
   const std::string script = "tap AbrirCorCarro\ntype CorCarroHex not a colour\n";
   const std::string linha =

@@ -211,7 +211,7 @@ game::ColorPicker& NovoSeletorCor(engine::World& world, GameObject& pai, AlvoCor
     // The tint: the picker's glass colour keeps it, and moving it tints and stores the glass.
     engine::Slider& tint = NovoSlider(world, painel, "IntensidadeCorVidros", NoCentro({70, -210}, {kLarguraSlider, kAlturaSlider}), 0, 1, 0);
     tint.gameObject().AddComponent<engine::Image>()->color = engine::Color(0.6f, 0.6f, 0.6f, 1);
-    NovoTexto(world, tint.gameObject(), "IntensidadeCorVidrosRotulo", {{0, 0.5f}, {-65, 0}, {120, kAlturaSlider}}, "Tint", kFonte);
+    NovoTexto(world, tint.gameObject(), "IntensidadeCorVidrosRotulo", {{0, 0.5f}, {-65, 0}, {120, kAlturaSlider}}, "Intensidade", kFonte);
     auto* intensidade = tint.gameObject().AddComponent<game::IntensidadeCorVidros>();
     intensidade->slider = &tint;
     tint.onValueChanged.AddBinding("IntensidadeCorVidros.AtualizarValor",

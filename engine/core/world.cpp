@@ -621,6 +621,9 @@ bool World::DoLoadScene(const std::string& name, LoadSceneMode mode) {
   auto it = sceneBuilders_.find(name);
   if (it == sceneBuilders_.end()) return false;
   if (mode == LoadSceneMode::Single) {
+    // An additive scene still being built out of sight belongs to the scenes being replaced: built
+    // on, it would wake on top of the new one. Its unwoken objects go without callbacks.
+    CancelAdditiveLoads(name);
     for (auto& scene : scenes_)
       for (GameObject* root : scene->RootObjects()) Destroy(root);
     FlushDestroyed();
@@ -638,6 +641,24 @@ bool World::DoLoadScene(const std::string& name, LoadSceneMode mode) {
   }
   EndBuild();
   return true;
+}
+
+void World::CancelAdditiveLoads(const std::string& singleName) {
+  std::vector<std::shared_ptr<AsyncOperation>> cancelled;
+  for (auto& op : asyncLoads_)
+    if (!op->done_ && !op->unload_ && op->mode_ == LoadSceneMode::Additive) cancelled.push_back(op);
+  if (cancelled.empty()) return;
+  for (auto& op : cancelled)
+    if (op->staged_)
+      for (GameObject* root : op->staged_->RootObjects()) Destroy(root);
+  FlushDestroyed();
+  for (auto& op : cancelled) {
+    op->staged_.reset();
+    op->stagedObjects_.clear();
+    op->Fail("scene '" + op->sceneName_ + "' was not loaded: the single load of '" + singleName + "' replaced the scenes first");
+  }
+  // The operations stay listed until the frame end's pass drops them as done, so a pass walking
+  // the list by index is not disturbed.
 }
 
 template <class Run>

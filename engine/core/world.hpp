@@ -265,6 +265,8 @@ class World {
   // One frame end of an additive load's preparation: the builder, or its next part.
   void PrepareStaged(AsyncOperation& op);
   void ActivateStaged(AsyncOperation& op);
+  // Every additive load not yet activated fails, its staged scene freed unwoken.
+  void CancelAdditiveLoads(const std::string& singleName);
   void AdvanceUnload(AsyncOperation& op);
   // Runs `run` with the staged scene as the one being built, its objects kept for the wake.
   template <class Run>

@@ -125,6 +125,59 @@ TEST_F(StagedSceneLoadTest, HeldActivationKeepsTheBuiltSceneOutOfSight) {
   EXPECT_NE(GameObject::Find("Lamp1"), nullptr);
 }
 
+// A single load replaces every scene, the one still being built out of sight included: it never
+// wakes, neither at once nor later on top of the new scene, and its operation fails.
+TEST_F(StagedSceneLoadTest, ASingleLoadCancelsAnAdditiveSceneStillBeingBuilt) {
+  world.RegisterScene("Next", [](Scene&) { World::Current().CreateGameObject("inNext"); });
+  struct Case {
+    const char* name;
+    bool async;  // the single load spread over frame ends, or at once between frames
+  };
+  for (const Case& c : {Case{"at once", false}, Case{"over frame ends", true}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(world.LoadScene("Base"));
+    log.clear();
+    auto additive = world.LoadSceneAsync("Lamps", LoadSceneMode::Additive);
+    world.RunFrames(2);  // the builder and one of three parts have run
+    ASSERT_FALSE(additive->isDone());
+    std::shared_ptr<AsyncOperation> single;
+    if (c.async) {
+      // Ready two frame ends later, one before the additive scene would be.
+      world.asyncLoadFrames = 1;
+      single = world.LoadSceneAsync("Next");
+      world.asyncLoadFrames = 2;
+    } else {
+      ASSERT_TRUE(world.LoadScene("Next"));
+    }
+    world.RunFrames(6);
+    if (single) {
+      ASSERT_TRUE(single->isDone());
+    }
+    EXPECT_TRUE(additive->isDone());
+    EXPECT_TRUE(additive->failed());
+    EXPECT_NE(additive->error().find("'Next'"), std::string::npos) << additive->error();
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(world.GetSceneByName("Lamps"), nullptr);
+    EXPECT_TRUE(world.FindObjectsOfType<Noter>().empty());
+    EXPECT_NE(GameObject::Find("inNext"), nullptr);
+  }
+}
+
+// The new scene may start additive loads of its own as it is built; those go on.
+TEST_F(StagedSceneLoadTest, AnAdditiveLoadTheNewSceneStartsIsKept) {
+  std::shared_ptr<AsyncOperation> lamps;
+  world.RegisterScene("WithLamps", [&lamps](Scene&) { lamps = World::Current().LoadSceneAsync("Lamps", LoadSceneMode::Additive); });
+  auto early = world.LoadSceneAsync("Lamps", LoadSceneMode::Additive);
+  world.Step(0.02f);
+  ASSERT_TRUE(world.LoadScene("WithLamps"));
+  world.RunFrames(6);
+  EXPECT_TRUE(early->failed());
+  ASSERT_TRUE(lamps);
+  EXPECT_TRUE(lamps->isDone());
+  EXPECT_FALSE(lamps->failed());
+  EXPECT_EQ(world.FindObjectsOfType<Noter>().size(), 4u);
+}
+
 TEST(StagedSceneLoadWorldEndTest, WorldEndingMidPreparationFreesTheUnwokenSceneAndFailsTheLoad) {
   std::vector<std::string> log;
   journal = &log;

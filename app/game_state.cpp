@@ -21,6 +21,8 @@
 #include "game/frontend/loading_bar_script.hpp"
 #include "game/frontend/oficina.hpp"
 #include "game/frontend/menu_controller.hpp"
+#include "game/play/clima_controller.hpp"
+#include "game/play/posto_de_gasolina.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/grading/color_grading.hpp"
 #include "platform/localization/localization.hpp"
@@ -277,12 +279,41 @@ const std::vector<Key>& Keys() {
          if (effects.empty()) return None();
          std::vector<std::string> tables;
          for (const platform::ColorGradingEffect* e : effects) tables.push_back(e->Describe());
+         // One camera that grades nothing reads as the key's "none", null in JSON as well.
+         if (tables.size() == 1 && tables.front() == "none") return None();
          return Names(tables);
        }},
       // Every address the links handed to the opener (or recorded), oldest first.
       {"opened", [](const Scope&) { return Names(platform::os::UrlOpener::Current().Opened()); }},
       // The code of the interface's language ("eng" until one is chosen).
       {"language", [](const Scope&) { return Word(platform::localization::Localization::Current().Language()); }},
+      // The time of day chosen, "loading_" before it while its scene is being loaded on top.
+      {"time_of_day", [](const Scope& s) {
+         const auto* clima = s.world.FindObjectOfType<game::ClimaController>();
+         if (!clima) return None();
+         const std::string hora = clima->diaNoite ? "day" : "night";
+         return Word(clima->Carregando() ? "loading_" + hora : hora);
+       }},
+      // The colour filter: 0 none, else the lookup table's entry.
+      {"filter", [](const Scope& s) {
+         const auto* clima = s.world.FindObjectOfType<game::ClimaController>();
+         return clima ? Whole(clima->filtroAtual) : None();
+       }},
+      // The pump panel's displays while it is open; the texts as shown.
+      {"fuel_money", [](const Scope& s) {
+         const auto* posto = s.world.FindObjectOfType<game::PostoDeGasolina>();
+         const engine::Text* t = posto ? posto->dinheiro.Get() : nullptr;
+         return t ? Word(t->text) : None();
+       }},
+      {"fuel_litres", [](const Scope& s) {
+         const auto* posto = s.world.FindObjectOfType<game::PostoDeGasolina>();
+         const engine::Text* t = posto ? posto->qtdLitro.Get() : nullptr;
+         return t ? Word(t->text) : None();
+       }},
+      {"fuel_pumping", [](const Scope& s) {
+         const auto* posto = s.world.FindObjectOfType<game::PostoDeGasolina>();
+         return posto ? Flag(posto->abastecer) : None();
+       }},
   };
   return keys;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cars.hpp"
+#include "content/lugares_mapa.hpp"
 #include "content/mapa_novo.hpp"
 #include "content/menu.hpp"
 #include "content/player.hpp"
@@ -17,6 +18,7 @@ void RegisterAll(engine::World& world) {
   RegisterPlayer(world);
   world.RegisterScene(std::string(kMenu), BuildMenu);
   world.RegisterScene(std::string(kMapaNovo), BuildMapaNovo);
+  RegistrarCenasClima(world);
   world.RegisterScene(std::string(kCenaTesteCarro), BuildCarScene);
   world.RegisterScene(std::string(kCenaTesteOficina), BuildOficinaScene);
   world.RegisterScene(std::string(kCenaTesteSeletores), BuildSeletoresScene);

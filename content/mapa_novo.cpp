@@ -7,6 +7,7 @@
 
 #include "content/cars.hpp"
 #include "content/hud_jogo.hpp"
+#include "content/lugares_mapa.hpp"
 #include "content/music_tracks.hpp"
 #include "content/objetos_cena.hpp"
 #include "content/oficina.hpp"
@@ -99,7 +100,7 @@ constexpr std::array<Obstaculo, 4> kBordas = {{
     {"MuroBordaOeste", {-kCentroBorda, 0, 0}, 90, {kLadoChao, kAlturaBorda, kEspessuraBorda}},
 }};
 
-void MontarMapa(engine::World& world) {
+GameObject& MontarMapa(engine::World& world) {
   // One metre thick, its top at y = 0.
   GameObject& chao = Novo(world, "Chao", nullptr, {0, -1, 0});
   Colisor(chao, {kLadoChao, 1, kLadoChao});
@@ -114,17 +115,20 @@ void MontarMapa(engine::World& world) {
   auto* animator = portao.AddComponent<engine::Animator>();
   animator->AddParameter("AbrirFechar", engine::AnimatorParameterType::Trigger);
   animator->SetEnabled(false);
-  Colisor(Novo(world, "ZonaPortao", &portao, {0, 0, 3}), {8, 3, 6}, true);
+  GameObject& zona = Novo(world, "ZonaPortao", &portao, {0, 0, 3});
+  Colisor(zona, {8, 3, 6}, true);
+  return zona;
 }
 
 // The spawner's points; the car's is turned about the vertical axis only.
-void MontarSpawner(engine::World& world) {
+game::SpawnController& MontarSpawner(engine::World& world) {
   auto* spawner = Novo(world, "SpawnController").AddComponent<game::SpawnController>();
   spawner->nomePlayer = std::string(kNomePersonagem);
   spawner->SpawnPointPlayer = &Novo(world, "SpawnPointPlayer", nullptr, kSpawnPersonagem);
   spawner->SpawnPoint = &Novo(world, "SpawnPoint", nullptr, kSpawnCarro, kGuinadaCarro);
   spawner->nomeCarros = CarNames();
   spawner->carros = CarTemplates();
+  return *spawner;
 }
 
 // The hub with the cameras and the walking player's scene objects; the screens are hud_jogo's.
@@ -228,9 +232,15 @@ void BuildMapaNovo(engine::Scene& scene) {
   // The hub is built first; the start order, not the build order, lets the spawner start before it.
   game::GameController& hub = MontarHub(world);
   MontarOficina(world, hub);
-  MontarSpawner(world);
-  MontarMapa(world);
+  game::SpawnController& spawner = MontarSpawner(world);
+  GameObject& zonaPortao = MontarMapa(world);
   MontarTocadores(world);
+
+  // The time of day, the fuel station, the gate and the easter eggs, with their screens.
+  GameObject& canvasMapa = MontarCanvasMapa(world);
+  MontarClima(world, canvasMapa, hub);
+  MontarPosto(world, canvasMapa);
+  MontarZonasMapa(world, canvasMapa, zonaPortao, spawner);
 }
 
 }  // namespace content

@@ -15,6 +15,9 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/hud_jogo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mapa_novo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/clima.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/posto.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/zonas_mapa.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/seletor_cor.cpp
 )

@@ -55,6 +55,10 @@ void MostrarCabecaPelaVista(bool primeiraPessoa) {
 
 GameController* GameController::Instance() { return engine::CachedObjectOfType<GameController>(); }
 
+void GameController::AbrirPortaoCasa() {
+  if (engine::Animator* portao = animatorPortao.Get()) portao->SetTrigger("AbrirFechar");
+}
+
 void GameController::Start() {
   Ativar(fade, true);
   Invoke("EsconderFade", kTempoFade, [this] { EsconderFade(); });

@@ -135,6 +135,9 @@ class GameController final : public engine::Component, public HubCarro, public H
   // following it.
   void ForaCarro() override;
   EstadoCarro Estado() const { return estado; }
+  // The gate button: trigger "AbrirFechar" on the gate of the last gate zone entered; nothing before
+  // the first (or once that gate is gone).
+  void AbrirPortaoCasa();
   // A door zone was entered or left: the eight IK objects go onto the current car's anchors, or
   // back home under the character's playerIKs.
   void SetIKCarro();

@@ -135,7 +135,8 @@ TEST_F(CommandRunnerTest, StatePrintsEveryKeyInOrder) {
                                             "menu_car_name", "menu_locked", "garage", "look_rim", "look_wheel_size",
                                             "look_sound", "look_panel", "look_roar", "look_paint", "look_paint_gloss",
                                             "look_paint_metal", "look_glass_tint", "look_neon", "look_led", "sources",
-                                            "scenes", "grading", "opened", "language"}));
+                                            "scenes", "grading", "opened", "language", "time_of_day", "filter",
+                                            "fuel_money", "fuel_litres", "fuel_pumping"}));
   EXPECT_NE(out.str().find("panels=Hud\n"), std::string::npos);
   EXPECT_NE(out.str().find("car=none\n"), std::string::npos);
 }

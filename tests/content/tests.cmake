@@ -25,3 +25,9 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/entrar_sair_carro_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_controller_carro_test.cpp
 )
+# The map's places and moods: the fuel station, the time of day and its filters, the zones and eggs.
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/posto_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/clima_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/zonas_mapa_test.cpp
+)

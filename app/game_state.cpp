@@ -22,6 +22,7 @@
 #include "game/frontend/oficina.hpp"
 #include "game/frontend/menu_controller.hpp"
 #include "game/play/clima_controller.hpp"
+#include "game/play/game_controller.hpp"
 #include "game/play/posto_de_gasolina.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/grading/color_grading.hpp"
@@ -313,6 +314,12 @@ const std::vector<Key>& Keys() {
       {"fuel_pumping", [](const Scope& s) {
          const auto* posto = s.world.FindObjectOfType<game::PostoDeGasolina>();
          return posto ? Flag(posto->abastecer) : None();
+       }},
+      // The state the house gate's animation is in, once a gate zone has handed it to the hub.
+      {"gate", [](const Scope&) {
+         const game::GameController* hub = game::GameController::Instance();
+         const engine::Animator* portao = hub ? hub->animatorPortao.Get() : nullptr;
+         return portao ? Word(portao->GetCurrentState(0).name) : None();
        }},
   };
   return keys;

@@ -10,6 +10,8 @@
 
 #include "bench/play_map.hpp"
 #include "content/test_scenes.hpp"
+#include "engine/core/async_operation.hpp"
+#include "game/play/clima_controller.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 
@@ -76,5 +78,42 @@ void BM_AdditiveNightUnloadDearestFrame(benchmark::State& state) {
   engine::Log::SetQuiet(false);
 }
 BENCHMARK(BM_AdditiveNightUnloadDearestFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The play map's own day/night button: from the press (the lightmaps switched, the morning's
+// unload begun, "Noite" loaded on top) until two frames after the swap is over, then the same back
+// to "Manha". Timed, per iteration: the dearest frame of either swap; "frames" is how many frames
+// one swap spans.
+void BM_DayNightButtonDearestFrame(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  engine::Log::SetQuiet(true);
+  {
+    engine::World world;
+    game::ClimaController* clima = nullptr;
+    if (bench::AbrirMapaNovo(world, state, false) && (clima = world.FindObjectOfType<game::ClimaController>())) {
+      int frames = 0;
+      for (auto _ : state) {
+        Clock::duration dearest{};
+        for (int troca = 0; troca < 2; ++troca) {
+          const Clock::time_point press = Clock::now();
+          clima->DiaNoite();
+          dearest = std::max(dearest, Clock::now() - press);
+          frames = 0;
+          for (int after = 0; after < 2; ++frames) {
+            const Clock::time_point start = Clock::now();
+            world.Step(kPasso);
+            dearest = std::max(dearest, Clock::now() - start);
+            if (!clima->Carregando()) ++after;
+          }
+        }
+        state.SetIterationTime(std::chrono::duration<double>(dearest).count());
+      }
+      state.counters["frames"] = frames;
+    } else if (!clima) {
+      state.SkipWithError("no time-of-day controller");
+    }
+  }
+  engine::Log::SetQuiet(false);
+}
+BENCHMARK(BM_DayNightButtonDearestFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,8 +21,10 @@
 #include "game/frontend/loading_bar_script.hpp"
 #include "game/frontend/oficina.hpp"
 #include "game/frontend/menu_controller.hpp"
+#include "game/play/camera_print.hpp"
 #include "game/play/clima_controller.hpp"
 #include "game/play/game_controller.hpp"
+#include "game/play/mapa_gps.hpp"
 #include "game/play/posto_de_gasolina.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/grading/color_grading.hpp"
@@ -320,6 +322,20 @@ const std::vector<Key>& Keys() {
          const game::GameController* hub = game::GameController::Instance();
          const engine::Animator* portao = hub ? hub->animatorPortao.Get() : nullptr;
          return portao ? Word(portao->GetCurrentState(0).name) : None();
+       }},
+      // The GPS destination the navigator is on its way to, by its object's name; none when idle.
+      {"gps_target", [](const Scope& s) {
+         const game::MapaGPS* gps = s.world.FindObjectOfType<game::MapaGPS>();
+         if (!gps || !gps->Navegando()) return None();
+         const int i = gps->CurrentTargetIndex();
+         const engine::GameObject* destino =
+             i >= 0 && static_cast<std::size_t>(i) < gps->targets.size() ? gps->targets[static_cast<std::size_t>(i)].Get() : nullptr;
+         return destino ? Word(destino->name) : None();
+       }},
+      // "on" while the photo mode hides the HUD.
+      {"photo_mode", [](const Scope& s) {
+         const game::CameraPrint* print = s.world.FindObjectOfType<game::CameraPrint>();
+         return print ? Word(print->UiEscondida() ? "on" : "off") : None();
        }},
   };
   return keys;

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/cameras.hpp"
 #include "content/cars.hpp"
+#include "content/gps.hpp"
 #include "content/hud_jogo.hpp"
 #include "content/lugares_mapa.hpp"
 #include "content/music_tracks.hpp"
@@ -241,6 +243,8 @@ void BuildMapaNovo(engine::Scene& scene) {
   MontarClima(world, canvasMapa, hub);
   MontarPosto(world, canvasMapa);
   MontarZonasMapa(world, canvasMapa, zonaPortao, spawner);
+  const TelaGps gps = MontarGps(world);
+  MontarCameras(world, hub, gps.canvasGeral, gps.canvasLocaisMapa);
 }
 
 }  // namespace content

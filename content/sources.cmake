@@ -18,6 +18,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/clima.cpp
   ${CMAKE_CURRENT_LIST_DIR}/posto.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zonas_mapa.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cameras.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/seletor_cor.cpp
 )

@@ -5,6 +5,7 @@
 #include "game/car/carro.hpp"
 #include "game/character/character.hpp"
 #include "game/character/personagem_controller.hpp"
+#include "game/play/camera_print.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/shadow/blob_shadow.hpp"
@@ -116,6 +117,8 @@ void GameController::EntrarCarro() {
   atual->SetTargetCamera();
   platform::VehicleSceneManager::RegisterPlayer(atual->carro.vexoCarScript.Get());
   Ativar(canvasCarro, true);
+  // The in-car HUD stays out of the way of the enter animation; the seat brings it back.
+  if (CameraPrint* print = CameraPrint::Instance()) print->DesativarBotoesAoEntrarNoCarro();
 
   if (engine::Animator* animador = p.AnimPlayer.Get()) animador->SetBool("EntrarCarro", true);
   Ativar(p.canvasPlayer, false);
@@ -139,6 +142,7 @@ void GameController::DentroCarro() {
   if (estado != EstadoCarro::Entrando) return;
   estado = EstadoCarro::NoCarro;
   entrandoCarro = false;
+  if (CameraPrint* print = CameraPrint::Instance()) print->AtivarBotoesAoEntrar();
   if (platform::CarController* controle = ControleNoObjeto(carro)) {
     controle->canControl = true;
     // Nothing else turns the key: seated with the engine off, the throttle would do nothing.

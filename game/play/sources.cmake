@@ -8,4 +8,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/posto_de_gasolina.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entrar_sair_carro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spawn_controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mapa_gps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/camera_print.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vexo_cinematic_camera.cpp
 )

@@ -136,7 +136,8 @@ TEST_F(CommandRunnerTest, StatePrintsEveryKeyInOrder) {
                                             "look_sound", "look_panel", "look_roar", "look_paint", "look_paint_gloss",
                                             "look_paint_metal", "look_glass_tint", "look_neon", "look_led", "sources",
                                             "scenes", "grading", "opened", "language", "time_of_day", "filter",
-                                            "fuel_money", "fuel_litres", "fuel_pumping", "gate"}));
+                                            "fuel_money", "fuel_litres", "fuel_pumping", "gate", "gps_target",
+                                            "photo_mode"}));
   EXPECT_NE(out.str().find("panels=Hud\n"), std::string::npos);
   EXPECT_NE(out.str().find("car=none\n"), std::string::npos);
 }

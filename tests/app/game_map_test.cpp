@@ -16,6 +16,7 @@
 
 #include "app/command_runner.hpp"
 #include "content/content.hpp"
+#include "content/gps.hpp"
 #include "content/mapa_novo.hpp"
 #include "engine/core/world.hpp"
 #include "game/car/carro.hpp"
@@ -75,6 +76,8 @@ class GameMapTest : public ::testing::Test {
 TEST_F(GameMapTest, TheCarsPixelLiesWhereTheCarIsWithTheCursorOnIt) {
   game::Carro* carro = game::Carro::Instance();
   ASSERT_NE(carro, nullptr);
+  // Seated: the map's cursor follows the car.
+  carro->carro.playerDentroCarro = true;
   carro->transform().SetPositionAndRotation({60, 0.6f, 90}, engine::Quaternion::Euler({0, 90, 0}));
   world.RunFrames(2);
   const fs::path file = dir / "mapa.png";
@@ -109,25 +112,20 @@ TEST_F(GameMapTest, TheMapHoldsTheWallsAndNamedObjectsButNotTheCarOrTheCharacter
 }
 
 TEST_F(GameMapTest, TheRouteToTheTargetIsDrawnOnceOneIsSet) {
-  engine::GameObject* gps = world.CreateGameObject("GPS");
-  auto* net = gps->AddComponent<platform::RoadNetwork>();
-  const int a = net->graph.AddCrossroad({0, 0, 0});
-  const int b = net->graph.AddCrossroad({0, 0, 150});
-  const int c = net->graph.AddCrossroad({150, 0, 150});
-  net->graph.AddRoad(a, b);
-  net->graph.AddRoad(b, c);
-  auto* nav = gps->AddComponent<platform::RoadNavigator>();
-  nav->follow = &game::Carro::Instance()->transform();
-  nav->SetTargetPoint({160, 0, 150});
-  world.RunFrames(1);
+  const fs::path antes = dir / "sem_rota.png";
+  ASSERT_EQ(Run("map " + antes.string() + "\n"), 0) << err.str();
+  EXPECT_TRUE(GameMapPicture(world).route.empty());
 
+  // The far south-east corner: the route's last piece runs from the ring road's corner to it.
+  ASSERT_EQ(Run("tap MapaGPS.SetDestino 4\nframes 1\n"), 0) << err.str();
   const fs::path file = dir / "rota.png";
   ASSERT_EQ(Run("map " + file.string() + "\n"), 0) << err.str();
   const platform::MapPicture map = GameMapPicture(world);
   ASSERT_FALSE(map.route.empty());
-  EXPECT_EQ(map.route.back(), (engine::Vector3{160, 0, 150}));
-  // Along the road from b to c, away from every marker.
-  EXPECT_TRUE(Near(PixelAt(file, map, {75, 0, 150}), platform::kMapRouteColor));
+  EXPECT_EQ(map.route.back(), content::kDestinosGPS[4].posicao);
+  const engine::Vector3 naEstrada{215, 0, -215};
+  EXPECT_TRUE(Near(PixelAt(file, map, naEstrada), platform::kMapRouteColor));
+  EXPECT_FALSE(Near(PixelAt(antes, map, naEstrada), platform::kMapRouteColor));
 }
 
 TEST_F(GameMapTest, ABadFileNameIsALineErrorAndNoFile) {

@@ -108,7 +108,7 @@ class MontadorGps {
     GameObject& pai = Novo(world_, "DestinosGPS");
     for (const DestinoGPS& d : kDestinosGPS) {
       GameObject& destino = Novo(world_, "Destino" + std::string(d.nome), &pai, d.posicao);
-      GameObject& marcador = Novo(world_, "Marcador", &destino);
+      GameObject& marcador = Novo(world_, "Marcador" + std::string(d.nome), &destino);
       marcador.layer = kLayerZonas;
       auto* zona = marcador.AddComponent<engine::BoxCollider>();
       zona->size = kZonaChegada;

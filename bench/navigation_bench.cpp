@@ -1,12 +1,14 @@
 // A route search across a road graph the size of the play map's: crossroads every 25 m over the
 // 500 m ground (400 of them) joined to their neighbours, a quarter of the roads missing so that
-// routes wind. Target: median at most 50 us per search, the longest searches included (corner to
-// corner and back, and pairs drawn at random).
+// routes wind; and across the play map's own roads to its GPS destinations. Target: median at most
+// 50 us per search, the longest searches included (corner to corner and back, and pairs drawn at
+// random).
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
+#include "content/gps.hpp"
 #include "platform/navigation/road_graph.hpp"
 
 namespace {
@@ -56,5 +58,26 @@ void BM_RouteSearchRandomPairs(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RouteSearchRandomPairs);
+
+}  // namespace
+
+// The play map's own roads: from places drawn at random on the ground to each GPS destination, as
+// the navigator searches when a destination is chosen or the driver passes a crossroad.
+namespace {
+
+void BM_RouteSearchPlayMapToDestinations(benchmark::State& state) {
+  const platform::RoadGraph g = content::EstradasMapaNovo();
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> lugar(-245.0f, 245.0f);
+  std::vector<std::pair<engine::Vector3, engine::Vector3>> pares;
+  for (int i = 0; i < 256; ++i)
+    pares.push_back({{lugar(rng), 0, lugar(rng)}, content::kDestinosGPS[static_cast<std::size_t>(i) % content::kDestinosGPS.size()].posicao});
+  std::size_t n = 0;
+  for (auto _ : state) {
+    const auto& [de, para] = pares[n++ % pares.size()];
+    benchmark::DoNotOptimize(g.Route(de, para));
+  }
+}
+BENCHMARK(BM_RouteSearchPlayMapToDestinations);
 
 }  // namespace

@@ -94,6 +94,20 @@ TEST_F(GameMapTest, TheCarsPixelLiesWhereTheCarIsWithTheCursorOnIt) {
   EXPECT_TRUE(Near(PixelAt(file, map, player), platform::kMapCharacterColor));
 }
 
+// On foot the map's cursor is on the character, not on the car standing nearby.
+TEST_F(GameMapTest, OnFootTheCursorRingsTheCharacter) {
+  game::Carro::Instance()->transform().SetPosition({60, 0.6f, 90});
+  world.RunFrames(2);
+  const fs::path file = dir / "a_pe.png";
+  ASSERT_EQ(Run("map " + file.string() + "\n"), 0) << err.str();
+  const platform::MapPicture map = GameMapPicture(world);
+  const engine::Vector3 player = game::PersonagemController::Instance()->personagem.player->transform().Position();
+  ASSERT_TRUE(map.cursor);
+  EXPECT_EQ(map.cursor->position, player);
+  EXPECT_TRUE(Near(PixelAt(file, map, player, {0, -14}), platform::kMapCursorColor));
+  EXPECT_FALSE(Near(PixelAt(file, map, game::Carro::Instance()->transform().Position(), {0, -14}), platform::kMapCursorColor));
+}
+
 TEST_F(GameMapTest, TheMapHoldsTheWallsAndNamedObjectsButNotTheCarOrTheCharacter) {
   const platform::MapPicture map = GameMapPicture(world);
   ASSERT_TRUE(map.ground);

@@ -16,6 +16,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/menu_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_presses_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/seletor_cor_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gps_test.cpp
 )
 # The play scene's hub, spawning and getting in and out, played on the scenes and templates.
 list(APPEND GAME_TEST_SOURCES

@@ -68,9 +68,9 @@ constexpr int kRuas[][2] = {
     {16, 1}, {1, 17}, {18, 6}, {6, 19},
 };
 
-// The map's widgets stand along the top and bottom edges, between the HUD's corner grids.
-Caixa NaBorda(float ancoraY, float x, Vector2 tamanho = {160, 80}) {
-  return {.ancora = {0.5f, ancoraY}, .posicao = {x, ancoraY == 0 ? 60.0f : -60.0f}, .tamanho = tamanho};
+// The map button and the target icon stand along the top edge, between the HUD's corner grids.
+Caixa NaBorda(float x, Vector2 tamanho = {160, 80}) {
+  return {.ancora = {0.5f, 1}, .posicao = {x, -60}, .tamanho = tamanho};
 }
 
 template <void (MapaGPS::*Operacao)()>
@@ -132,36 +132,47 @@ class MontadorGps {
     auto* mapa = vista.gameObject().AddComponent<platform::MapView>();
     mapa->navigator = &navegador;
     gps_->map = mapa;
-    engine::Image& icone = NovaImagem(world_, geral, "IconeDestino", NaBorda(1, -40, {60, 60}));
+    engine::Image& icone = NovaImagem(world_, geral, "IconeDestino", NaBorda(-40, {60, 60}));
     icone.raycastTarget = false;
     gps_->targetIcon = &icone;
 
-    // One place for both: opening the map swaps in the button that closes it.
-    engine::Button& abrir = NovoBotao(world_, geral, "BntAbrirMapa", NaBorda(1, -170), "Mapa");
-    engine::Button& fechar = NovoBotao(world_, geral, "BntFecharMapa", NaBorda(1, -170), "Fechar mapa");
-    const auto mostrarAbrir = Em(engine::Ref<GameObject>(&abrir.gameObject()), &GameObject::SetActive);
-    const auto mostrarFechar = Em(engine::Ref<GameObject>(&fechar.gameObject()), &GameObject::SetActive);
-    abrir.onClick.AddBinding("MapaGPS.AbrirMapa", [] { NoGps<&MapaGPS::AbrirMapa>(); });
-    abrir.onClick.SetBindingTarget(abrir.onClick.AddBinding("GameObject.SetActive", true, mostrarFechar), fechar.gameObject().name);
-    abrir.onClick.SetBindingTarget(abrir.onClick.AddBinding("GameObject.SetActive", false, mostrarAbrir), abrir.gameObject().name);
-    fechar.onClick.AddBinding("MapaGPS.FecharMapa", [] { NoGps<&MapaGPS::FecharMapa>(); });
-    fechar.onClick.SetBindingTarget(fechar.onClick.AddBinding("GameObject.SetActive", true, mostrarAbrir), abrir.gameObject().name);
-    fechar.onClick.SetBindingTarget(fechar.onClick.AddBinding("GameObject.SetActive", false, mostrarFechar), fechar.gameObject().name);
-    fechar.gameObject().SetActive(false);
-
-    // The destinations along the bottom edge, then the button that clears the route.
+    // The destinations stand in a column in the middle of the screen, over the full map and only
+    // while it is open: the screen's edges belong to the HUD and the garage.
     GameObject& locais = NovoPainel(world_, canvas, "CanvasLocaisMapa");
+    GameObject& lista = NovoPainel(world_, locais, "ListaDestinos");
     const int n = static_cast<int>(kDestinosGPS.size());
-    auto x = [n](int i) { return 180.0f * (static_cast<float>(i) - static_cast<float>(n) / 2.0f); };
+    auto linha = [n](int i) {
+      return Caixa{.ancora = {0.5f, 0.5f}, .posicao = {0, 45.0f * static_cast<float>(n) - 90.0f * static_cast<float>(i)},
+                   .tamanho = {240, 80}};
+    };
     for (int i = 0; i < n; ++i) {
       const std::string nome(kDestinosGPS[static_cast<std::size_t>(i)].nome);
-      NovoBotao(world_, locais, "BntDestino" + nome, NaBorda(0, x(i)), nome)
+      NovoBotao(world_, lista, "BntDestino" + nome, linha(i), nome)
           .onClick.AddBinding("MapaGPS.SetDestino", i, [](int indice) {
             if (MapaGPS* gps = MapaGPS::Instance()) gps->SetDestino(indice);
           });
     }
-    NovoBotao(world_, locais, "BntLimparGPS", NaBorda(0, x(n)), "Limpar GPS")
+    NovoBotao(world_, lista, "BntLimparGPS", linha(n), "Limpar GPS")
         .onClick.AddBinding("MapaGPS.LimparGPS", [] { NoGps<&MapaGPS::LimparGPS>(); });
+    lista.SetActive(false);
+
+    // One place for both: opening the map swaps in the button that closes it, and brings the
+    // destinations up with it.
+    engine::Button& abrir = NovoBotao(world_, geral, "BntAbrirMapa", NaBorda(-170), "Mapa");
+    engine::Button& fechar = NovoBotao(world_, geral, "BntFecharMapa", NaBorda(-170), "Fechar mapa");
+    const auto mostrarAbrir = Em(engine::Ref<GameObject>(&abrir.gameObject()), &GameObject::SetActive);
+    const auto mostrarFechar = Em(engine::Ref<GameObject>(&fechar.gameObject()), &GameObject::SetActive);
+    const auto mostrarLista = Em(engine::Ref<GameObject>(&lista), &GameObject::SetActive);
+    abrir.onClick.AddBinding("MapaGPS.AbrirMapa", [] { NoGps<&MapaGPS::AbrirMapa>(); });
+    abrir.onClick.SetBindingTarget(abrir.onClick.AddBinding("GameObject.SetActive", true, mostrarFechar), fechar.gameObject().name);
+    abrir.onClick.SetBindingTarget(abrir.onClick.AddBinding("GameObject.SetActive", false, mostrarAbrir), abrir.gameObject().name);
+    abrir.onClick.SetBindingTarget(abrir.onClick.AddBinding("GameObject.SetActive", true, mostrarLista), lista.name);
+    fechar.onClick.AddBinding("MapaGPS.FecharMapa", [] { NoGps<&MapaGPS::FecharMapa>(); });
+    fechar.onClick.SetBindingTarget(fechar.onClick.AddBinding("GameObject.SetActive", true, mostrarAbrir), abrir.gameObject().name);
+    fechar.onClick.SetBindingTarget(fechar.onClick.AddBinding("GameObject.SetActive", false, mostrarFechar), fechar.gameObject().name);
+    fechar.onClick.SetBindingTarget(fechar.onClick.AddBinding("GameObject.SetActive", false, mostrarLista), lista.name);
+    fechar.gameObject().SetActive(false);
+
     return {&geral, &locais};
   }
 

@@ -131,7 +131,7 @@ TEST_F(GameMapTest, TheRouteToTheTargetIsDrawnOnceOneIsSet) {
   EXPECT_TRUE(GameMapPicture(world).route.empty());
 
   // The far south-east corner: the route's last piece runs from the ring road's corner to it.
-  ASSERT_EQ(Run("tap MapaGPS.SetDestino 4\nframes 1\n"), 0) << err.str();
+  ASSERT_EQ(Run("tap MapaGPS.AbrirMapa\ntap MapaGPS.SetDestino 4\nframes 1\n"), 0) << err.str();
   const fs::path file = dir / "rota.png";
   ASSERT_EQ(Run("map " + file.string() + "\n"), 0) << err.str();
   const platform::MapPicture map = GameMapPicture(world);

@@ -12,12 +12,15 @@
 
 #include "content/content.hpp"
 #include "content/mapa_novo.hpp"
+#include "content/seletor_cor.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/ads/admob_ads.hpp"
 #include "game/car/carro.hpp"
+#include "game/frontend/oficina.hpp"
+#include "game/frontend/oficina_entrar.hpp"
 #include "game/character/personagem_controller.hpp"
 #include "game/play/camera_print.hpp"
 #include "game/play/game_controller.hpp"
@@ -25,6 +28,9 @@
 #include "platform/navigation/map_of_scene.hpp"
 #include "platform/navigation/road_navigator.hpp"
 #include "platform/vehicle/car_camera.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_events.hpp"
+#include "engine/ui/widget_registry.hpp"
 #include "tests/content/controles_cena.hpp"
 
 namespace content {
@@ -127,6 +133,8 @@ TEST_F(GpsNoMapaTest, EachDestinationButtonSetsItsRouteMarkerAndIconAndTheClearB
   ASSERT_NE(nav, nullptr);
   world.RunFrames(1);
   EXPECT_EQ(gps->targetIcon->color, engine::Color::Clear());
+  EXPECT_EQ(test::Controle("MapaGPS.SetDestino", "0"), nullptr) << "the destinations come with the full map";
+  ASSERT_TRUE(test::Tocar("MapaGPS.AbrirMapa"));
   for (int i = 0; i < static_cast<int>(kDestinosGPS.size()); ++i) {
     SCOPED_TRACE(std::string(kDestinosGPS[static_cast<std::size_t>(i)].nome));
     ASSERT_TRUE(test::Tocar("MapaGPS.SetDestino", std::to_string(i)));
@@ -154,14 +162,48 @@ TEST_F(GpsNoMapaTest, TheMapButtonOpensTheFullMapAndTheCloseButtonTakesItsPlace)
   ASSERT_TRUE(test::Tocar("MapaGPS.AbrirMapa"));
   EXPECT_EQ(vista->Mode(), platform::MapViewMode::FullScreen);
   EXPECT_EQ(test::Controle("MapaGPS.AbrirMapa"), nullptr) << "pressed twice, it would open an open map";
+  EXPECT_NE(test::Controle("MapaGPS.SetDestino", "3"), nullptr);
+  EXPECT_NE(test::Controle("MapaGPS.LimparGPS"), nullptr);
   ASSERT_TRUE(test::Tocar("MapaGPS.FecharMapa"));
   EXPECT_EQ(vista->Mode(), platform::MapViewMode::Navigator);
   EXPECT_NE(test::Controle("MapaGPS.AbrirMapa"), nullptr);
+  EXPECT_EQ(test::Controle("MapaGPS.SetDestino", "3"), nullptr);
+  EXPECT_EQ(test::Controle("MapaGPS.LimparGPS"), nullptr);
+}
+
+// The full map opened in the garage, seated, with the in-car HUD beside the garage's panel and its
+// colour pickers' openers: every destination still takes a finger, and nothing of the HUD or the
+// garage is covered by them.
+TEST_F(GpsNoMapaTest, InTheGarageTheOpenMapsDestinationsAndEverythingElseTakeAFinger) {
+  const game::OficinaEntrar* gatilho = world.FindObjectOfType<game::OficinaEntrar>();
+  ASSERT_TRUE(gatilho && gatilho->painelOficina);
+  engine::Transform* seletores = gatilho->painelOficina->transform().Find("Seletores");
+  ASSERT_NE(seletores, nullptr);
+  MontarSeletoresOficina(world, seletores->gameObject());
+  EntrarNoCarro();
+  Carro::Instance()->transform().SetPosition(kDestinosGPS[0].posicao + Vector3(0, 0.3f, 0));
+  world.RunFrames(5);
+  ASSERT_TRUE(game::Oficina::Instance() && game::Oficina::Instance()->Dentro());
+  const GameObject* abrirCor = GameObject::Find("AbrirCorRoda");
+  ASSERT_TRUE(abrirCor && abrirCor->ActiveInHierarchy()) << "the garage's picker openers are up";
+  ASSERT_TRUE(test::Tocar("MapaGPS.AbrirMapa"));
+  world.RunFrames(1);
+  int destinos = 0;
+  for (const engine::WidgetInfo& info : engine::WidgetRegistry::List()) {
+    engine::Widget* w = info.widget.Get();
+    if (!w || !w->gameObject().GetComponent<engine::RectTransform>()) continue;
+    const engine::PressLanding onde = engine::UiEvents::Landing(w->gameObject());
+    if (!w->gameObject().ActiveInHierarchy()) continue;
+    if (info.path.find("ListaDestinos") != std::string::npos) ++destinos;
+    EXPECT_TRUE(onde.reachesTarget) << info.path << " is covered by " << (onde.object ? onde.object->name : std::string("nothing"));
+  }
+  EXPECT_EQ(destinos, static_cast<int>(kDestinosGPS.size()) + 1);
 }
 
 TEST_F(GpsNoMapaTest, TheCarDrivingIntoTheChosenDestinationEndsTheTripButAnotherDestinationDoesNot) {
   EntrarNoCarro();
   Carro& carro = *Carro::Instance();
+  ASSERT_TRUE(test::Tocar("MapaGPS.AbrirMapa"));
   ASSERT_TRUE(test::Tocar("MapaGPS.SetDestino", "1"));  // the fuel station
   world.RunFrames(1);
   // Through the garage, another destination whose marker is off: the trip goes on.
@@ -194,6 +236,7 @@ TEST_F(GpsNoMapaTest, TheMapCursorSitsOnTheCharacterOnFootAndOnTheCarSeated) {
   EXPECT_TRUE(Perto(cursor->Rotation() * Vector3::Forward(), carro.Rotation() * Vector3::Forward()));
 
   // The route starts from the cursor, so from the car.
+  ASSERT_TRUE(test::Tocar("MapaGPS.AbrirMapa"));
   ASSERT_TRUE(test::Tocar("MapaGPS.SetDestino", "2"));
   ASSERT_FALSE(nav->Route().empty());
   EXPECT_TRUE(Perto(nav->Route().front(), carro.Position()));
@@ -232,7 +275,7 @@ TEST_F(GpsNoMapaTest, ThePhotoButtonOnFootHidesTheHudAndBannerAndTheLogoBringsTh
   const Grupos escondido = Ver(*print);
   EXPECT_FALSE(escondido.geral || escondido.locais || escondido.printPlayer || escondido.cams || escondido.pad);
   EXPECT_TRUE(escondido.logoPlayer);
-  EXPECT_EQ(test::Controle("MapaGPS.SetDestino", "0"), nullptr) << "the destinations are hidden";
+  EXPECT_EQ(test::Controle("MapaGPS.AbrirMapa"), nullptr) << "the GPS screen is hidden";
 
   // Only the logo is left to press.
   ASSERT_TRUE(test::Tocar("CameraPrint.EsconderMostrarUIPlayer"));

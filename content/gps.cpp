@@ -68,9 +68,10 @@ constexpr int kRuas[][2] = {
     {16, 1}, {1, 17}, {18, 6}, {6, 19},
 };
 
-// The map button and the target icon stand along the top edge, between the HUD's corner grids.
+// The map button and the target icon stand in the second row from the top edge, between the HUD's
+// corner grids and under the day/night and filter buttons of the first row.
 Caixa NaBorda(float x, Vector2 tamanho = {160, 80}) {
-  return {.ancora = {0.5f, 1}, .posicao = {x, -60}, .tamanho = tamanho};
+  return {.ancora = {0.5f, 1}, .posicao = {x, -160}, .tamanho = tamanho};
 }
 
 template <void (MapaGPS::*Operacao)()>
@@ -132,17 +133,18 @@ class MontadorGps {
     auto* mapa = vista.gameObject().AddComponent<platform::MapView>();
     mapa->navigator = &navegador;
     gps_->map = mapa;
-    engine::Image& icone = NovaImagem(world_, geral, "IconeDestino", NaBorda(-40, {60, 60}));
+    engine::Image& icone = NovaImagem(world_, geral, "IconeDestino", NaBorda(40, {60, 60}));
     icone.raycastTarget = false;
     gps_->targetIcon = &icone;
 
-    // The destinations stand in a column in the middle of the screen, over the full map and only
-    // while it is open: the screen's edges belong to the HUD and the garage.
+    // The destinations stand in a column left of the middle of the screen, over the full map and
+    // only while it is open: the screen's edges belong to the HUD and the garage, the middle to the
+    // fuel pump's keypad.
     GameObject& locais = NovoPainel(world_, canvas, "CanvasLocaisMapa");
     GameObject& lista = NovoPainel(world_, locais, "ListaDestinos");
     const int n = static_cast<int>(kDestinosGPS.size());
     auto linha = [n](int i) {
-      return Caixa{.ancora = {0.5f, 0.5f}, .posicao = {0, 45.0f * static_cast<float>(n) - 90.0f * static_cast<float>(i)},
+      return Caixa{.ancora = {0.5f, 0.5f}, .posicao = {-420, 45.0f * static_cast<float>(n) - 90.0f * static_cast<float>(i)},
                    .tamanho = {240, 80}};
     };
     for (int i = 0; i < n; ++i) {
@@ -158,8 +160,8 @@ class MontadorGps {
 
     // One place for both: opening the map swaps in the button that closes it, and brings the
     // destinations up with it.
-    engine::Button& abrir = NovoBotao(world_, geral, "BntAbrirMapa", NaBorda(-170), "Mapa");
-    engine::Button& fechar = NovoBotao(world_, geral, "BntFecharMapa", NaBorda(-170), "Fechar mapa");
+    engine::Button& abrir = NovoBotao(world_, geral, "BntAbrirMapa", NaBorda(-90), "Mapa");
+    engine::Button& fechar = NovoBotao(world_, geral, "BntFecharMapa", NaBorda(-90), "Fechar mapa");
     const auto mostrarAbrir = Em(engine::Ref<GameObject>(&abrir.gameObject()), &GameObject::SetActive);
     const auto mostrarFechar = Em(engine::Ref<GameObject>(&fechar.gameObject()), &GameObject::SetActive);
     const auto mostrarLista = Em(engine::Ref<GameObject>(&lista), &GameObject::SetActive);

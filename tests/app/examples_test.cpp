@@ -105,15 +105,15 @@ const std::vector<Exemplo>& Exemplos() {
       // and the car drove out on its own engine.
       {"ronco.carro",
        {{"scene", "MapaNovo"}, {"garage", "out"}, {"engine", "on"}, {"rpm_audio", "900.000"}, {"sources", "Ronco01:MotorAltaCarga"}}},
-      // Driven to the fuel station, whose marker zone ended the trip; another destination chosen
-      // and a photo taken and ended in the car.
+      // Driven to the fuel station, whose marker zone ended the trip (the pump's panel is open
+      // there); another destination chosen and a photo taken and ended in the car.
       {"gps.carro",
        {{"scene", "MapaNovo"},
         {"in_car", "1"},
         {"gps_target", "DestinoMirante"},
         {"photo_mode", "off"},
         {"banner", "shown"},
-        {"panels", "CanvasCarro,CanvasGeral,CanvasLocaisMapa"}}},
+        {"panels", "CanvasCarro,PainelClima,PainelPosto,CanvasGeral,CanvasLocaisMapa"}}},
       {"roupas.carro",
        {{"scene", "MapaNovo"},
         {"banner", "shown"},

@@ -4,6 +4,7 @@
 #include "app/game_map.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cairo.h>
@@ -35,8 +36,9 @@ class GameMapTest : public ::testing::Test {
     content::RegisterAll(world);
     world.LoadScene(content::kMapaNovo);
     world.RunFor(0.5);
-    dir = fs::temp_directory_path() /
-          ("carro_game_map_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process id too: two runs of the suite at once must not share (and remove) one folder.
+    dir = fs::temp_directory_path() / ("carro_game_map_" + std::to_string(::getpid()) + "_" +
+                                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir);
   }
   ~GameMapTest() override {
@@ -57,8 +59,16 @@ class GameMapTest : public ::testing::Test {
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> png(cairo_image_surface_create_from_png(file.c_str()),
                                                                      cairo_surface_destroy);
     EXPECT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
+    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) {
+      ADD_FAILURE() << "cannot read " << file << ": " << cairo_status_to_string(cairo_surface_status(png.get()));
+      return {-1000, -1000, -1000};
+    }
     const engine::Vector2 p = platform::MapPixel(map, where);
     const int x = static_cast<int>(std::floor(p.x + offset.x)), y = static_cast<int>(std::floor(p.y + offset.y));
+    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(png.get()) || y >= cairo_image_surface_get_height(png.get())) {
+      ADD_FAILURE() << "pixel " << x << "," << y << " lies outside " << file;
+      return {-1000, -1000, -1000};
+    }
     const unsigned char* row = cairo_image_surface_get_data(png.get()) + y * cairo_image_surface_get_stride(png.get());
     const auto pixel = *reinterpret_cast<const std::uint32_t*>(row + 4 * x);
     return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF)};

@@ -3,6 +3,7 @@
 // include each other in a loop, and no public header shows a third-party type.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -253,7 +254,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 class FixtureTree {
  public:
   FixtureTree() {
-    root_ = fs::temp_directory_path() / ("carro_layers_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+    root_ = fs::temp_directory_path() / ("carro_layers_" + std::to_string(::getpid()) +
                                          "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     Write("game/README.md", "# game\n\nOrder: play -> car, character -> save\n");

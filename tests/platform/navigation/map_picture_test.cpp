@@ -4,6 +4,7 @@
 #include "platform/navigation/map_picture.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cairo.h>
 #include <cmath>
@@ -25,6 +26,11 @@ struct Png {
   int Height() const { return cairo_image_surface_get_height(surface.get()); }
   MapColor At(engine::Vector2 p) const {
     const int x = static_cast<int>(std::floor(p.x)), y = static_cast<int>(std::floor(p.y));
+    // A picture that could not be read, or a point off it, is a failed check, never a stray read.
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS || x < 0 || y < 0 || x >= Width() || y >= Height()) {
+      ADD_FAILURE() << "no pixel " << x << "," << y << " in the picture read";
+      return {-1000, -1000, -1000};
+    }
     const unsigned char* row = cairo_image_surface_get_data(surface.get()) + y * cairo_image_surface_get_stride(surface.get());
     const auto pixel = *reinterpret_cast<const std::uint32_t*>(row + 4 * x);  // native-endian xRGB
     return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF)};
@@ -42,7 +48,7 @@ bool Near(MapColor a, MapColor b) { return std::abs(a.r - b.r) < 8 && std::abs(a
 class MapPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("carro_map_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+    dir = fs::temp_directory_path() / ("carro_map_" + std::to_string(::getpid()) +
                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir);
     map.ground = MapRect{"Chao", {0, -1, 0}, {200, 100}, 0};

@@ -218,23 +218,29 @@ game::ScrollSnapRect& NovoCarrossel(engine::World& world, GameObject& pai, Famil
   return *snap;
 }
 
-// Two columns down the sides of the parent, clear of the garage's own controls in its middle: the
-// models on the left, the sound-box textures on the right.
-void MontarCarrosseisOficina(engine::World& world, GameObject& pai) {
-  constexpr std::array<FamiliaCarrossel, 5> kEsquerda = {FamiliaCarrossel::Rodas, FamiliaCarrossel::TamanhoRodas,
-                                                         FamiliaCarrossel::Sons, FamiliaCarrossel::ForroPorta,
-                                                         FamiliaCarrossel::Ronco};
-  constexpr std::array<FamiliaCarrossel, 4> kDireita = {FamiliaCarrossel::CorCaixa, FamiliaCarrossel::CorCorneta,
-                                                        FamiliaCarrossel::CorTwister, FamiliaCarrossel::AltoFalante};
+LugaresCarrosseis LugaresLaterais() {
   constexpr float kMargem = 20;
   constexpr float kEntreLinhas = 10;
-  const auto linha = [&](std::size_t i) {
-    return -(kMargem + kTamanho.y / 2 + (kTamanho.y + kEntreLinhas) * static_cast<float>(i));
-  };
-  for (std::size_t i = 0; i < kEsquerda.size(); ++i)
-    NovoCarrossel(world, pai, kEsquerda[i], PaginasCarrossel(kEsquerda[i]), {0, 1}, {kMargem + kTamanho.x / 2, linha(i)});
-  for (std::size_t i = 0; i < kDireita.size(); ++i)
-    NovoCarrossel(world, pai, kDireita[i], PaginasCarrossel(kDireita[i]), {1, 1}, {-kMargem - kTamanho.x / 2, linha(i)});
+  constexpr std::size_t kEsquerda = 5;  // the models; the sound-box textures on the right
+  LugaresCarrosseis lugares{};
+  for (std::size_t i = 0; i < lugares.size(); ++i) {
+    const bool esquerda = i < kEsquerda;
+    const float linha = static_cast<float>(esquerda ? i : i - kEsquerda);
+    const float y = -(kMargem + kTamanho.y / 2 + (kTamanho.y + kEntreLinhas) * linha);
+    lugares[i] = esquerda ? LugarCarrossel{{0, 1}, {kMargem + kTamanho.x / 2, y}}
+                          : LugarCarrossel{{1, 1}, {-kMargem - kTamanho.x / 2, y}};
+  }
+  return lugares;
+}
+
+std::array<engine::Ref<game::ScrollSnapRect>, kFamiliasOficina.size()> MontarCarrosseisOficina(
+    engine::World& world, GameObject& pai, const LugaresCarrosseis& lugares) {
+  std::array<engine::Ref<game::ScrollSnapRect>, kFamiliasOficina.size()> carrosseis;
+  for (std::size_t i = 0; i < kFamiliasOficina.size(); ++i) {
+    const FamiliaCarrossel f = kFamiliasOficina[i];
+    carrosseis[i] = &NovoCarrossel(world, pai, f, PaginasCarrossel(f), lugares[i].ancora, lugares[i].posicao);
+  }
+  return carrosseis;
 }
 
 }  // namespace content

@@ -3,9 +3,11 @@
 // arrows that show while there is an item on that side, and a row of page dots, driven by a
 // game::ScrollSnapRect that browses one family of items.
 
+#include <array>
 #include <string>
 
 #include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
 
 namespace engine {
 class GameObject;
@@ -49,9 +51,26 @@ inline constexpr engine::Vector2 kTamanhoCarrossel{400, 170};
 game::ScrollSnapRect& NovoCarrossel(engine::World& world, engine::GameObject& pai, FamiliaCarrossel familia,
                                     int paginas, engine::Vector2 ancora, engine::Vector2 posicao);
 
-// The garage's carousels (every family but the clothes) under `pai`, in two columns down its left
-// and right edges, five and four deep: 420 units of each side and the top 920 units are theirs, so
-// the rest of the parent's rect stays free for other controls.
-void MontarCarrosseisOficina(engine::World& world, engine::GameObject& pai);
+// The garage's carousels: every family but the clothes.
+inline constexpr std::array<FamiliaCarrossel, 9> kFamiliasOficina = {
+    FamiliaCarrossel::Rodas,    FamiliaCarrossel::TamanhoRodas, FamiliaCarrossel::Sons,
+    FamiliaCarrossel::ForroPorta, FamiliaCarrossel::Ronco,      FamiliaCarrossel::CorCaixa,
+    FamiliaCarrossel::CorCorneta, FamiliaCarrossel::CorTwister, FamiliaCarrossel::AltoFalante};
+
+// Where a carousel sits in its parent: its centre `posicao` away from the point `ancora`.
+struct LugarCarrossel {
+  engine::Vector2 ancora;
+  engine::Vector2 posicao;
+};
+using LugaresCarrosseis = std::array<LugarCarrossel, kFamiliasOficina.size()>;  // in kFamiliasOficina order
+
+// Two columns down the parent's left and right edges, the models five deep on the left and the
+// sound-box textures four deep on the right: 420 units of each side and the top 920 units are
+// theirs, so the rest of the parent's rect stays free for other controls.
+LugaresCarrosseis LugaresLaterais();
+
+// The garage's carousels under `pai`, each at its place; in kFamiliasOficina order.
+std::array<engine::Ref<game::ScrollSnapRect>, kFamiliasOficina.size()> MontarCarrosseisOficina(
+    engine::World& world, engine::GameObject& pai, const LugaresCarrosseis& lugares = LugaresLaterais());
 
 }  // namespace content

@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "content/carrossel.hpp"
 #include "content/objetos_cena.hpp"
+#include "content/seletor_cor.hpp"
 #include "content/ui_builder.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
@@ -16,9 +18,11 @@
 #include "game/car/carro.hpp"
 #include "game/car/suspensao_ar.hpp"
 #include "game/car/texturas_som.hpp"
+#include "game/frontend/abas.hpp"
 #include "game/frontend/eventos_cenas.hpp"
 #include "game/frontend/oficina.hpp"
 #include "game/frontend/oficina_entrar.hpp"
+#include "game/frontend/scroll_snap_rect.hpp"
 #include "game/play/atualizar_slides_carro.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
@@ -29,6 +33,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Slider;
+using engine::Vector2;
 using engine::Vector3;
 using game::Oficina;
 
@@ -38,19 +43,38 @@ constexpr Vector3 kPosicaoOficina{20, 0, 40};
 constexpr Vector3 kTamanhoZona{16, 4, 10};
 constexpr int kOrdemOficina = 5;  // over the play HUD
 
-// The panel's controls in two columns at the top middle of the screen, clear of the in-car HUD at
-// the corners, then a row of buttons under them.
-constexpr float kLarguraSlider = 340;
-Caixa Slot(int coluna, int linha) {
-  return {.ancora = {0.5f, 1.0f},
-          .posicao = {(coluna == 0 ? -1.0f : 1.0f) * (kLarguraSlider / 2 + 20), -(110.0f + 60.0f * static_cast<float>(linha))},
-          .tamanho = {kLarguraSlider, 40}};
+// The panel lives in the free middle of the screen: a column 600 units wide between the in-car
+// HUD's corner grids (three cells of the left ones, four of the top right one), its whole height.
+// The title and two rows of tabs at its top; under them one tab's controls at a time, so the garage
+// needs no more room than its biggest group.
+constexpr float kCentroColuna = -90;  // from the middle of the screen
+constexpr float kTopoAbas = 70;
+constexpr Vector2 kTamanhoAba{190, 50};
+constexpr float kTopoGrupo = 195;  // where a tab's controls begin, from the top
+constexpr Vector2 kTamanhoSlider{340, 40};
+constexpr Vector2 kTamanhoBotao{160, 80};
+constexpr float kTopoSeletores = 400;  // the colour pickers' opening buttons, their panel under them
+constexpr Vector2 kTamanhoAbrir{130, 60};
+
+// `tamanho` big, its top `topo` units under the top of the screen, `dx` from the column's middle.
+Caixa NaColuna(float topo, Vector2 tamanho, float dx = 0) {
+  return {.ancora = {0.5f, 1.0f}, .posicao = {kCentroColuna + dx, -(topo + tamanho.y / 2)}, .tamanho = tamanho};
 }
-Caixa Botao(int coluna, int linha) {
-  return {.ancora = {0.5f, 1.0f},
-          .posicao = {-270.0f + 180.0f * static_cast<float>(coluna), -(110.0f + 60.0f * 8 + 100.0f * static_cast<float>(linha))},
-          .tamanho = {160, 80}};
-}
+// The n-th of `quantos` side by side, centred in the column, `passo` apart.
+float Lado(int n, int quantos, float passo) { return (static_cast<float>(n) - static_cast<float>(quantos - 1) / 2) * passo; }
+
+// The tabs, in the order of their buttons.
+enum Aba { kAbaRodas, kAbaSuspensao, kAbaPintura, kAbaSom, kAbaCaixa, kAbaLuzes, kQtdAbas };
+struct DadosAba {
+  const char* nome;
+  const char* legenda;
+};
+constexpr std::array<DadosAba, kQtdAbas> kAbas = {{{"AbaRodas", "Rodas"},
+                                                   {"AbaSuspensao", "Suspensao"},
+                                                   {"AbaPintura", "Pintura"},
+                                                   {"AbaSom", "Som"},
+                                                   {"AbaCaixa", "Caixa de som"},
+                                                   {"AbaLuzes", "Luzes"}}};
 
 // A slider bound to an operation that reads it.
 struct SliderOficina {
@@ -73,13 +97,19 @@ class MontadorOficina {
     // hidden too.
     oficina_ = Novo(world_, "Oficina").AddComponent<Oficina>();
     c_.oficina = oficina_.Get();
-    NovoTexto(world_, painel, "Titulo", {.ancora = {0.5f, 1.0f}, .posicao = {0, -50}, .tamanho = {600, 60}}, "Oficina", 48);
+    NovoTexto(world_, painel, "Titulo", NaColuna(10, {600, 50}), "Oficina", 44);
 
+    abas_ = painel.AddComponent<game::Abas>();
+    abas_->abas.resize(kQtdAbas);
     Sliders(painel);
     Botoes(painel);
-    // Over the whole panel and drawing nothing, so they take no press until something is built in them.
+    // Over the whole panel and drawing nothing, so they take only the presses of what is built in them.
     c_.carrosseis = &NovoPainel(world_, painel, "Carrosseis");
+    Carrosseis(*c_.carrosseis);
     c_.seletores = &NovoPainel(world_, painel, "Seletores");
+    Seletores(*c_.seletores);
+    BotoesAbas(painel);
+    abas_->Mostrar(kAbaRodas);
     Zona(painel);
     painel.SetActive(false);
     return c_;
@@ -123,7 +153,12 @@ class MontadorOficina {
     }};
     std::array<Slider*, 8> s{};
     for (std::size_t i = 0; i < rodas.size(); ++i)
-      s[i] = &NovoSliderOficina(painel, rodas[i], Slot(0, static_cast<int>(i)));
+    {
+      // The wheels' four in the wheel tab, the suspension's and camber's in the suspension tab.
+      const int n = static_cast<int>(i % 4);
+      s[i] = &NovoSliderOficina(painel, rodas[i], NaColuna(kTopoGrupo + 55.0f * static_cast<float>(n), kTamanhoSlider));
+      NaAba(i < 4 ? kAbaRodas : kAbaSuspensao, s[i]->gameObject());
+    }
     for (Slider* suspensao : {s[4], s[5]})
       suspensao->onValueChanged.AddBinding("SuspensaoAr.TocarSomSuspensao", [suspensaoAr](float) {
         if (game::SuspensaoAr* a = suspensaoAr.Get()) a->TocarSomSuspensao();
@@ -137,13 +172,17 @@ class MontadorOficina {
     }};
     std::array<Slider*, 4> c{};
     for (std::size_t i = 0; i < cores.size(); ++i)
-      c[i] = &NovoSliderOficina(painel, cores[i], Slot(1, static_cast<int>(i)));
+    {
+      c[i] = &NovoSliderOficina(painel, cores[i], NaColuna(kTopoGrupo + 50.0f * static_cast<float>(i), kTamanhoSlider));
+      NaAba(kAbaPintura, c[i]->gameObject());
+    }
     c_.metalCarro = c[0];
     c_.brilhoCarro = c[1];
     c_.metalRoda = c[2];
     c_.brilhoRoda = c[3];
 
-    Slider& mala = NovoSlider(world_, painel, "SlideMalaOficina", Slot(1, 4), 0, 1, 0);
+    Slider& mala = NovoSlider(world_, painel, "SlideMalaOficina", NaColuna(kTopoGrupo + 55.0f * 4, kTamanhoSlider), 0, 1, 0);
+    NaAba(kAbaSuspensao, mala.gameObject());
     mala.onValueChanged.AddBinding("Oficina.AbrirPortaMala", [o = oficina_](float) {
       if (Oficina* of = o.Get()) of->AbrirPortaMala();
     });
@@ -161,13 +200,17 @@ class MontadorOficina {
 
   void Botoes(GameObject& painel) {
     const Ref<Oficina> oficina = oficina_;
-    engine::Toggle& portas = NovoToggle(world_, painel, "TogglePortasOficina", Botao(0, 0), "Portas");
+    engine::Toggle& portas =
+        NovoToggle(world_, painel, "TogglePortasOficina", NaColuna(kTopoGrupo + 55.0f * 5, kTamanhoBotao), "Portas");
+    NaAba(kAbaSuspensao, portas.gameObject());
     portas.onValueChanged.AddBinding("Oficina.AbrirFecharTodasPortas", Em(oficina, &Oficina::AbrirFecharTodasPortas));
 
     // The kits: installed or removed, then the in-car LED and neon buttons follow the store.
-    ledSom_ = &NovoToggle(world_, painel, "ToggleLedSom", Botao(1, 0), "Kit LED");
+    ledSom_ = &NovoToggle(world_, painel, "ToggleLedSom", NaColuna(kTopoGrupo, kTamanhoBotao, Lado(0, 2, 180)), "Kit LED");
+    NaAba(kAbaLuzes, ledSom_->gameObject());
     ledSom_->onValueChanged.AddBinding("Oficina.InstalarLedSom", Em(oficina, &Oficina::InstalarLedSom));
-    neon_ = &NovoToggle(world_, painel, "ToggleNeon", Botao(2, 0), "Kit neon");
+    neon_ = &NovoToggle(world_, painel, "ToggleNeon", NaColuna(kTopoGrupo, kTamanhoBotao, Lado(1, 2, 180)), "Kit neon");
+    NaAba(kAbaLuzes, neon_->gameObject());
     neon_->onValueChanged.AddBinding("Oficina.InstalarNeon", Em(oficina, &Oficina::InstalarNeon));
     for (engine::Toggle* kit : {ledSom_.Get(), neon_.Get()})
       kit->onValueChanged.AddBinding("Oficina.VerificarLedeEoNeon", [oficina](bool) {
@@ -176,11 +219,17 @@ class MontadorOficina {
 
     // The roar test: the switch swaps the roar variants' feeds and runs the engine; the button beside
     // it carries the simulated engine the test feeds read.
-    engine::Toggle& ronco = NovoToggle(world_, painel, "ToggleTestarRonco", Botao(3, 0), "Testar ronco");
+    // Under the sound tab's three carousels.
+    const float topoRonco = kTopoGrupo + 3 * (kTamanhoCarrossel.y + 10);
+    engine::Toggle& ronco =
+        NovoToggle(world_, painel, "ToggleTestarRonco", NaColuna(topoRonco, kTamanhoBotao, Lado(0, 2, 180)), "Testar ronco");
+    NaAba(kAbaSom, ronco.gameObject());
     ronco.onValueChanged.AddBinding("Oficina.TestarRoncoMoto", Em(oficina, &Oficina::TestarRoncoMoto));
     oficina_->toggleTestarRonco = &ronco;
     ronco.gameObject().AddComponent<game::TestarRoncos>();
-    engine::Button& acelerar = NovoBotao(world_, painel, "bntTestarRonco", Botao(4, 0), "Acelerar");
+    engine::Button& acelerar =
+        NovoBotao(world_, painel, "bntTestarRonco", NaColuna(topoRonco, kTamanhoBotao, Lado(1, 2, 180)), "Acelerar");
+    NaAba(kAbaSom, acelerar.gameObject());
     acelerar.gameObject().AddComponent<game::CarSimulator>();
     oficina_->bntTestarRonco = &acelerar.gameObject();
 
@@ -201,9 +250,12 @@ class MontadorOficina {
         {"bntCorAltoFalante", "Alto-falante", game::TexturasSom::kAltoFalante, &Oficina::bntCorAltoFalante,
          &S::numTexturaAltoFalante},
     }};
+    // The tab shows their holder, the garage shows each button by the model fitted.
+    GameObject& grupo = NovoPainel(world_, painel, "TexturasSom");
+    NaAba(kAbaCaixa, grupo);
     for (int i = 0; i < static_cast<int>(texturas.size()); ++i) {
       const Textura& t = texturas[static_cast<std::size_t>(i)];
-      engine::Button& botao = NovoBotao(world_, painel, t.nome, Botao(i, 1), t.legenda);
+      engine::Button& botao = NovoBotao(world_, grupo, t.nome, NaColuna(kTopoGrupo, {135, 70}, Lado(i, 4, 145)), t.legenda);
       const auto parte = t.parte;
       const auto indice = t.indice;
       botao.onClick.AddBinding("Carro.MudarTexturaSomCarro", [parte, indice] {
@@ -220,6 +272,67 @@ class MontadorOficina {
     if (GameObject* hud = hub_.canvasCarro.Get()) {
       if (engine::Transform* led = hud->transform().Find("BntLedSom")) oficina_->bntLedSom = &led->gameObject();
       if (engine::Transform* neon = hud->transform().Find("BntNeon")) oficina_->bntNeonCarro = &neon->gameObject();
+    }
+  }
+
+  // Shown with their tab.
+  void NaAba(Aba aba, GameObject& go) { abas_->abas[static_cast<std::size_t>(aba)].emplace_back(&go); }
+
+  // The models with the wheels and the sound, the sound box's textures in a tab of their own, each
+  // group down the column under the tab's other controls.
+  void Carrosseis(GameObject& lugar) {
+    constexpr float kPasso = kTamanhoCarrossel.y + 10;
+    struct Onde {
+      Aba aba;
+      float topo;
+    };
+    const std::array<Onde, kFamiliasOficina.size()> onde = {{
+        {kAbaRodas, kTopoGrupo + 225},         // rims, under the four wheel sliders
+        {kAbaRodas, kTopoGrupo + 225 + kPasso},  // wheel sizes
+        {kAbaSom, kTopoGrupo},                 // sound systems
+        {kAbaSom, kTopoGrupo + kPasso},          // door panels
+        {kAbaSom, kTopoGrupo + 2 * kPasso},      // roars
+        {kAbaCaixa, kTopoGrupo + 85},          // the four textures, under their buttons
+        {kAbaCaixa, kTopoGrupo + 85 + kPasso},
+        {kAbaCaixa, kTopoGrupo + 85 + 2 * kPasso},
+        {kAbaCaixa, kTopoGrupo + 85 + 3 * kPasso},
+    }};
+    LugaresCarrosseis lugares{};
+    for (std::size_t i = 0; i < onde.size(); ++i)
+      lugares[i] = {NaColuna(onde[i].topo, kTamanhoCarrossel).ancora, NaColuna(onde[i].topo, kTamanhoCarrossel).posicao};
+    const auto carrosseis = MontarCarrosseisOficina(world_, lugar, lugares);
+    for (std::size_t i = 0; i < carrosseis.size(); ++i)
+      if (carrosseis[i]) NaAba(onde[i].aba, carrosseis[i]->gameObject());
+  }
+
+  // Paint and rims beside their metal and gloss sliders, which those two pickers load; glass, neon,
+  // LED and headlights with the light kits. A picker opens under its row of opening buttons, and
+  // closes when the tab changes.
+  void Seletores(GameObject& lugar) {
+    LugaresSeletores lugares;
+    const Caixa painel = NaColuna(kTopoSeletores + kTamanhoAbrir.y + 15, kTamanhoSeletor);
+    lugares.painel = painel;
+    for (std::size_t i = 0; i < kAlvosCor.size(); ++i) {
+      const bool pintura = kAlvosCor[i] == AlvoCor::Pintura || kAlvosCor[i] == AlvoCor::Roda;
+      const int n = pintura ? static_cast<int>(i) : static_cast<int>(i) - 2;
+      lugares.abrir[i] = NaColuna(kTopoSeletores, kTamanhoAbrir, Lado(n, pintura ? 2 : 4, 140));
+    }
+    const SeletoresOficina seletores = MontarSeletoresOficina(world_, lugar, {c_.metalCarro, c_.brilhoCarro},
+                                                              {c_.metalRoda, c_.brilhoRoda}, lugares);
+    for (std::size_t i = 0; i < kAlvosCor.size(); ++i) {
+      const bool pintura = kAlvosCor[i] == AlvoCor::Pintura || kAlvosCor[i] == AlvoCor::Roda;
+      if (seletores.abrir[i]) NaAba(pintura ? kAbaPintura : kAbaLuzes, *seletores.abrir[i]);
+      abas_->fecharAoTrocar.push_back(seletores.paineis[i]);
+    }
+  }
+
+  void BotoesAbas(GameObject& painel) {
+    const Ref<game::Abas> abas = abas_;
+    for (int i = 0; i < kQtdAbas; ++i) {
+      const DadosAba& a = kAbas[static_cast<std::size_t>(i)];
+      const float topo = kTopoAbas + (kTamanhoAba.y + 5) * static_cast<float>(i / 3);
+      NovoBotao(world_, painel, a.nome, NaColuna(topo, kTamanhoAba, Lado(i % 3, 3, kTamanhoAba.x + 10)), a.legenda)
+          .onClick.AddBinding("Abas.Mostrar", i, Em(abas, &game::Abas::Mostrar));
     }
   }
 
@@ -271,6 +384,7 @@ class MontadorOficina {
   Ref<game::AtualizarSlidesCarro> atualizar_;
   Ref<engine::Toggle> ledSom_;
   Ref<engine::Toggle> neon_;
+  Ref<game::Abas> abas_;
 };
 
 }  // namespace

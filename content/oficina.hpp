@@ -24,8 +24,8 @@ inline constexpr std::string_view kZonaOficina = "ZonaOficina";
 // and the colour pickers are built under, and the four sliders the paint and rim pickers load.
 struct ControlesOficina {
   engine::GameObject* painel = nullptr;     // "PainelOficina", hidden until the car is in the zone
-  engine::GameObject* carrosseis = nullptr;  // "Carrosseis", empty
-  engine::GameObject* seletores = nullptr;   // "Seletores", empty
+  engine::GameObject* carrosseis = nullptr;  // "Carrosseis": the item carousels
+  engine::GameObject* seletores = nullptr;   // "Seletores": the colour pickers and their opening buttons
   game::Oficina* oficina = nullptr;
   engine::Slider* metalCarro = nullptr;
   engine::Slider* brilhoCarro = nullptr;

@@ -38,12 +38,7 @@ using engine::Ref;
 using engine::Vector2;
 using game::ColorChannel;
 
-// The panel: 560 x 560 canvas units at the left edge, beside the garage's two columns of sliders
-// (the metal and gloss ones stay in reach while a paint or rim picker is open) and between the
-// in-car HUD's rows at the top and bottom left corners; its controls are placed from its centre. The
-// opening buttons make a row at the bottom middle, between the HUD's corners.
-constexpr Vector2 kTamanhoPainel{560, 560};
-constexpr Vector2 kPosicaoPainel{300, 50};  // from the middle of the left edge
+// The panel's controls are placed from its centre, within kTamanhoSeletor.
 constexpr float kLarguraSlider = 340;
 constexpr float kAlturaSlider = 30;
 constexpr float kPassoSlider = 40;
@@ -122,9 +117,10 @@ std::string_view PrefixoCor(AlvoCor alvo) {
   return "Cor";
 }
 
-game::ColorPicker& NovoSeletorCor(engine::World& world, GameObject& pai, AlvoCor alvo, const SlidersAcabamento& acabamento) {
+game::ColorPicker& NovoSeletorCor(engine::World& world, GameObject& pai, AlvoCor alvo, const SlidersAcabamento& acabamento,
+                                  const Caixa& lugar) {
   const std::string prefixo(PrefixoCor(alvo));
-  GameObject& painel = Objeto(world, pai, "Painel" + prefixo, {{0, 0.5f}, kPosicaoPainel, kTamanhoPainel});
+  GameObject& painel = Objeto(world, pai, "Painel" + prefixo, {lugar.ancora, lugar.posicao, kTamanhoSeletor});
   // The panel's background takes the presses that miss its controls, so nothing behind it is hit.
   painel.AddComponent<engine::Image>()->color = engine::Color(0.1f, 0.1f, 0.1f, 0.9f);
   painel.SetActive(false);
@@ -229,20 +225,20 @@ game::ColorPicker& NovoSeletorCor(engine::World& world, GameObject& pai, AlvoCor
 }
 
 SeletoresOficina MontarSeletoresOficina(engine::World& world, GameObject& pai, const SlidersAcabamento& pintura,
-                                        const SlidersAcabamento& rodas) {
+                                        const SlidersAcabamento& rodas, const LugaresSeletores& lugares) {
   SeletoresOficina seletores;
   for (std::size_t i = 0; i < kAlvosCor.size(); ++i) {
     const AlvoCor alvo = kAlvosCor[i];
     const SlidersAcabamento acabamento = alvo == AlvoCor::Pintura ? pintura : (alvo == AlvoCor::Roda ? rodas : SlidersAcabamento{});
-    game::ColorPicker& picker = NovoSeletorCor(world, pai, alvo, acabamento);
+    game::ColorPicker& picker = NovoSeletorCor(world, pai, alvo, acabamento, lugares.painel);
     seletores.pickers[i] = &picker;
     seletores.paineis[i] = &picker.gameObject();
   }
   const char* legendas[] = {"Pintura", "Rodas", "Vidros", "Neon", "Led", "Farol"};
   for (std::size_t i = 0; i < kAlvosCor.size(); ++i) {
     const std::string nome = "Abrir" + std::string(PrefixoCor(kAlvosCor[i]));
-    engine::Button& abrir =
-        NovoBotao(world, pai, nome, {{0.5f, 0}, {-350 + 140 * static_cast<float>(i), 60}, {130, 60}}, legendas[i]);
+    engine::Button& abrir = NovoBotao(world, pai, nome, lugares.abrir[i], legendas[i]);
+    seletores.abrir[i] = &abrir.gameObject();
     // The others close first, so a picker never opens under another one.
     for (std::size_t j = 0; j < kAlvosCor.size(); ++j) {
       if (j == i) continue;

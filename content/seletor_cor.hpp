@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/ui_builder.hpp"
 #include "engine/core/object.hpp"
 
 namespace engine {
@@ -41,20 +42,37 @@ struct SlidersAcabamento {
 // Presets every garage picker shares, filled with these when it holds fewer.
 inline constexpr std::string_view kPresetsOficina = "oficina";
 
-// One picker panel under `pai`, inactive (shown by its opening button). The glass panel builds its
-// tint slider with IntensidadeCorVidros and hands it to the picker.
+// Where the pickers sit in their parent: every panel in the same place (one is open at a time),
+// 560 x 560 canvas units, and the six opening buttons, in kAlvosCor order. By default the panel is
+// at the left edge, between the in-car HUD's rows at the top and bottom left corners, and the
+// buttons make a row at the bottom middle, between the HUD's corners.
+inline constexpr engine::Vector2 kTamanhoSeletor{560, 560};
+struct LugaresSeletores {
+  Caixa painel{{0, 0.5f}, {300, 50}, kTamanhoSeletor};
+  std::array<Caixa, 6> abrir{{{{0.5f, 0}, {-350, 60}, {130, 60}},
+                              {{0.5f, 0}, {-210, 60}, {130, 60}},
+                              {{0.5f, 0}, {-70, 60}, {130, 60}},
+                              {{0.5f, 0}, {70, 60}, {130, 60}},
+                              {{0.5f, 0}, {210, 60}, {130, 60}},
+                              {{0.5f, 0}, {350, 60}, {130, 60}}}};
+};
+
+// One picker panel under `pai` at `lugar`, inactive (shown by its opening button). The glass panel
+// builds its tint slider with IntensidadeCorVidros and hands it to the picker.
 game::ColorPicker& NovoSeletorCor(engine::World& world, engine::GameObject& pai, AlvoCor alvo,
-                                  const SlidersAcabamento& acabamento = {});
+                                  const SlidersAcabamento& acabamento = {}, const Caixa& lugar = LugaresSeletores{}.painel);
 
 struct SeletoresOficina {
   std::array<engine::Ref<engine::GameObject>, 6> paineis;  // in kAlvosCor order
   std::array<engine::Ref<game::ColorPicker>, 6> pickers;
+  std::array<engine::Ref<engine::GameObject>, 6> abrir;  // the opening buttons
 };
 
 // The six pickers of the garage under `pai` (the panel's "Seletores" object), with the buttons that
 // open them: "AbrirCorCarro", "AbrirCorRoda", ... Opening one closes the others.
 SeletoresOficina MontarSeletoresOficina(engine::World& world, engine::GameObject& pai,
-                                        const SlidersAcabamento& pintura = {}, const SlidersAcabamento& rodas = {});
+                                        const SlidersAcabamento& pintura = {}, const SlidersAcabamento& rodas = {},
+                                        const LugaresSeletores& lugares = {});
 
 // A scene to try the pickers in: the car scene's services, the chosen car spawned as the player's
 // vehicle, and a canvas with the six pickers and their own metal and gloss sliders.

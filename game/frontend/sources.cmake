@@ -1,4 +1,5 @@
 list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/abas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_picker.cpp

@@ -335,7 +335,6 @@ TEST(CarrosselOficinaTest, InTheMapsGarageEveryControlStaysFree) {
   ASSERT_NE(painel, nullptr);
   engine::Transform* lugar = painel->transform().Find("Carrosseis");
   ASSERT_NE(lugar, nullptr);
-  MontarCarrosseisOficina(world, lugar->gameObject());
   painel->SetActive(true);
   world.Step(kPasso);
 

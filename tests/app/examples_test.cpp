@@ -87,13 +87,17 @@ const std::vector<Exemplo>& Exemplos() {
         {"menu_category", "none"},
         {"loading", "none"}},
        std::string(content::kMenu)},
-      // Into the garage and out again: the look stored, the garage's hold on the car let go.
+      // Into the garage and out again, through its tabs, a carousel and two pickers: the look stored,
+      // the garage's hold on the car let go.
       {"oficina.carro",
        {{"scene", "MapaNovo"},
         {"garage", "out"},
         {"banner", "shown"},
         {"engine", "on"},
         {"panels", "CanvasCarro,PainelClima,CanvasGeral,CanvasLocaisMapa"},
+        {"look_rim", "3"},
+        {"look_paint", "0.784,0.118,0.118,1.000"},
+        {"look_glass_tint", "0.300"},
         {"look_neon", "1"},
         {"look_led", "1"},
         {"look_paint_metal", "0.800"},

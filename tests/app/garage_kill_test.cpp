@@ -34,6 +34,7 @@ TEST(GarageKillTest, AnAcknowledgedChangeSurvivesSigkill) {
     jogo.Type("state garage\r");
     ASSERT_TRUE(jogo.WaitFor("garage=in", std::chrono::seconds(30))) << jogo.Output();
     jogo.Type("slide Oficina.TalaRodaCarro 0.65\r");
+    jogo.Type("tap AbaLuzes\r");
     jogo.Type("toggle Oficina.InstalarNeon on\r");
     jogo.Type("state look_neon\r");
     // The prompt answered after both: they are acknowledged.

@@ -322,8 +322,8 @@ TEST_F(CarrosselTest, AStoredItemTheCarLacksOpensOnOneItHas) {
 
 // ---- beside the garage's own controls -----------------------------------------------------------------
 
-// The carousels built where the map's garage keeps a place for them: every control of the panel,
-// the garage's own and the carousels', still takes a finger, none covered by another.
+// The carousels in the map's garage panel, tab by tab: every control of the panel, the garage's own
+// and the carousels', takes a finger, none covered by another.
 TEST(CarrosselOficinaTest, InTheMapsGarageEveryControlStaysFree) {
   engine::World world;
   RegisterAll(world);
@@ -338,15 +338,21 @@ TEST(CarrosselOficinaTest, InTheMapsGarageEveryControlStaysFree) {
   painel->SetActive(true);
   world.Step(kPasso);
 
+  // One tab at a time shows its carousels.
   int carrosseis = 0;
   int outros = 0;
-  for (const engine::WidgetInfo& info : engine::WidgetRegistry::List()) {
-    engine::Widget* w = info.widget.Get();
-    if (!w || !w->gameObject().transform().IsChildOf(painel->transform())) continue;
-    (w->gameObject().transform().IsChildOf(*lugar) ? carrosseis : outros) += 1;
-    const engine::PressLanding pouso = engine::UiEvents::Landing(w->gameObject());
-    EXPECT_TRUE(pouso.reachesTarget) << info.objectName << " is covered by "
-                                     << (pouso.object ? pouso.object->name : std::string("nothing"));
+  for (const char* aba : {"AbaRodas", "AbaSuspensao", "AbaPintura", "AbaSom", "AbaCaixa", "AbaLuzes"}) {
+    SCOPED_TRACE(aba);
+    ASSERT_TRUE(engine::WidgetRegistry::PressByName(aba));
+    world.Step(kPasso);
+    for (const engine::WidgetInfo& info : engine::WidgetRegistry::List()) {
+      engine::Widget* w = info.widget.Get();
+      if (!w || !w->gameObject().transform().IsChildOf(painel->transform())) continue;
+      (w->gameObject().transform().IsChildOf(*lugar) ? carrosseis : outros) += 1;
+      const engine::PressLanding pouso = engine::UiEvents::Landing(w->gameObject());
+      EXPECT_TRUE(pouso.reachesTarget) << info.objectName << " is covered by "
+                                       << (pouso.object ? pouso.object->name : std::string("nothing"));
+    }
   }
   EXPECT_EQ(carrosseis, 9 * 3) << "each carousel: the scroll view and its two buttons";
   EXPECT_GT(outros, 10);

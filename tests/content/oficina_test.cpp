@@ -11,9 +11,11 @@
 
 #include "content/content.hpp"
 #include "content/mapa_novo.hpp"
+#include "content/seletor_cor.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/ui_events.hpp"
@@ -94,6 +96,12 @@ class OficinaMapaTest : public ::testing::Test {
   void Sair() { Por(zona->transform().Position() + engine::Vector3(0, 0, 30)); }
 
   GameObject* Painel() const { return painel; }
+  // The garage panel's tab ("Rodas", "Som"...): its controls come on screen.
+  bool Aba(const std::string& nome) {
+    const bool tocou = engine::WidgetRegistry::PressByName("Aba" + nome);
+    world.Step(0.02f);
+    return tocou;
+  }
   game::Oficina& Oficina() const { return *game::Oficina::Instance(); }
   platform::CarController& Controle() const { return *carro->carro.vexoCarScript; }
 
@@ -111,11 +119,11 @@ TEST_F(OficinaMapaTest, TheZoneStandsAwayFromTheSpawnAndThePanelIsHiddenOutside)
   ASSERT_NE(Painel(), nullptr);
   EXPECT_FALSE(Painel()->ActiveInHierarchy());
   EXPECT_FALSE(Oficina().Dentro());
-  // Its two holders wait, empty, for the carousels and the colour pickers.
-  for (const char* nome : {"Carrosseis", "Seletores"}) {
+  // The nine item carousels, and the six colour pickers with their opening buttons, hidden with it.
+  for (const auto& [nome, filhos] : {std::pair{"Carrosseis", 9}, std::pair{"Seletores", 12}}) {
     engine::Transform* holder = Painel()->transform().Find(nome);
     ASSERT_NE(holder, nullptr) << nome;
-    EXPECT_EQ(holder->ChildCount(), 0);
+    EXPECT_EQ(holder->ChildCount(), filhos) << nome;
   }
 }
 
@@ -132,9 +140,10 @@ TEST_F(OficinaMapaTest, DrivingInOpensThePanelOnTheStoredValuesAndDrivingOutClos
   EXPECT_EQ(ads->Banner(), game::AdmobAds::BannerState::Hidden);
   EXPECT_FALSE(Controle().engineRunning);
   EXPECT_TRUE(Controle().lowBeamHeadLightsOn);
-  auto valor = [](const char* nome) {
-    const engine::Widget* w = engine::WidgetRegistry::FindByName(nome);
-    const auto* s = dynamic_cast<const engine::Slider*>(w);
+  // Shown or in another tab, each slider stands on the stored value.
+  auto valor = [this](const char* nome) {
+    const engine::Transform* t = Painel()->transform().Find(nome);
+    const auto* s = t ? t->gameObject().GetComponent<engine::Slider>() : nullptr;
     return s ? s->Value() : -99.0f;
   };
   EXPECT_FLOAT_EQ(valor("SlideSuspensaoFrente"), 0.42f);
@@ -157,36 +166,42 @@ TEST_F(OficinaMapaTest, EveryControlOfThePanelIsReachableInsideAndStoresAtOnce) 
   Entrar();
   const game::SaveController& s = *game::SaveController::Instance();
   struct Controle {
+    const char* aba;
     const char* rotulo;
     float valor;
     std::function<float()> guardado;
   };
   const std::vector<Controle> sliders = {
-      {"Oficina.TalaRodaCarro", 0.6f, [&] { return s.GetPecaFloat(0, s.pecaCarro.talaRoda); }},
-      {"Oficina.TamanhoAroCarro", 0.4f, [&] { return s.GetPecaFloat(0, s.pecaCarro.tamanhoAro); }},
-      {"Oficina.PosicaoRodaCarroFrente", 0.9f, [&] { return s.GetPecaFloat(0, s.pecaCarro.offSetRoda_Dianteira); }},
-      {"Oficina.PosicaoRodaCarroTras", 0.8f, [&] { return s.GetPecaFloat(0, s.pecaCarro.offSetRoda_Traseira); }},
-      {"Oficina.SetFrontSuspension", 0.2f, [&] { return s.GetPecaFloat(0, s.pecaCarro.suspensaoFrente); }},
-      {"Oficina.SetRearSuspension", 0.45f, [&] { return s.GetPecaFloat(0, s.pecaCarro.suspensaoTras); }},
-      {"Oficina.SetFrontCambers", -6, [&] { return s.GetPecaFloat(0, s.pecaCarro.cambagemFrente); }},
-      {"Oficina.SetRearCambers", 5, [&] { return s.GetPecaFloat(0, s.pecaCarro.cambagemTras); }},
-      {"Oficina.MudarMetalicCorCarro", 0.7f, [&] { return s.GetMetalic(0, s.coresPeca.carro); }},
-      {"Oficina.MudarSmoothnesCorCarro", 0.2f, [&] { return s.GetSmoothnes(0, s.coresPeca.carro); }},
-      {"Oficina.MudarMetalicRoda", 0.65f, [&] { return s.GetMetalic(0, s.coresPeca.roda); }},
-      {"Oficina.MudarSmoothnes", 0.15f, [&] { return s.GetSmoothnes(0, s.coresPeca.roda); }},
-      {"Oficina.AbrirPortaMala", 0.8f, [&] { return carro->carro.portaMalaFloat; }},
+      {"Rodas", "Oficina.TalaRodaCarro", 0.6f, [&] { return s.GetPecaFloat(0, s.pecaCarro.talaRoda); }},
+      {"Rodas", "Oficina.TamanhoAroCarro", 0.4f, [&] { return s.GetPecaFloat(0, s.pecaCarro.tamanhoAro); }},
+      {"Rodas", "Oficina.PosicaoRodaCarroFrente", 0.9f, [&] { return s.GetPecaFloat(0, s.pecaCarro.offSetRoda_Dianteira); }},
+      {"Rodas", "Oficina.PosicaoRodaCarroTras", 0.8f, [&] { return s.GetPecaFloat(0, s.pecaCarro.offSetRoda_Traseira); }},
+      {"Suspensao", "Oficina.SetFrontSuspension", 0.2f, [&] { return s.GetPecaFloat(0, s.pecaCarro.suspensaoFrente); }},
+      {"Suspensao", "Oficina.SetRearSuspension", 0.45f, [&] { return s.GetPecaFloat(0, s.pecaCarro.suspensaoTras); }},
+      {"Suspensao", "Oficina.SetFrontCambers", -6, [&] { return s.GetPecaFloat(0, s.pecaCarro.cambagemFrente); }},
+      {"Suspensao", "Oficina.SetRearCambers", 5, [&] { return s.GetPecaFloat(0, s.pecaCarro.cambagemTras); }},
+      {"Pintura", "Oficina.MudarMetalicCorCarro", 0.7f, [&] { return s.GetMetalic(0, s.coresPeca.carro); }},
+      {"Pintura", "Oficina.MudarSmoothnesCorCarro", 0.2f, [&] { return s.GetSmoothnes(0, s.coresPeca.carro); }},
+      {"Pintura", "Oficina.MudarMetalicRoda", 0.65f, [&] { return s.GetMetalic(0, s.coresPeca.roda); }},
+      {"Pintura", "Oficina.MudarSmoothnes", 0.15f, [&] { return s.GetSmoothnes(0, s.coresPeca.roda); }},
+      {"Suspensao", "Oficina.AbrirPortaMala", 0.8f, [&] { return carro->carro.portaMalaFloat; }},
   };
+  ASSERT_TRUE(Aba("Luzes"));
   for (const Controle& c : sliders) {
     SCOPED_TRACE(c.rotulo);
+    EXPECT_EQ(test::Controle(c.rotulo), nullptr) << "hidden in its tab until the tab is chosen";
+    ASSERT_TRUE(Aba(c.aba));
     engine::Widget* w = test::Controle(c.rotulo);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(engine::UiEvents::Landing(w->gameObject()).reachesTarget);
     ASSERT_TRUE(test::Deslizar(c.rotulo, "", c.valor));
     EXPECT_FLOAT_EQ(c.guardado(), c.valor);
+    ASSERT_TRUE(Aba(c.aba == std::string("Rodas") ? "Luzes" : "Rodas"));
   }
-  for (const char* rotulo :
-       {"Oficina.AbrirFecharTodasPortas", "Oficina.InstalarLedSom", "Oficina.InstalarNeon", "Oficina.TestarRoncoMoto"}) {
+  for (const auto& [aba, rotulo] : {std::pair{"Suspensao", "Oficina.AbrirFecharTodasPortas"}, std::pair{"Luzes", "Oficina.InstalarLedSom"},
+                                    std::pair{"Luzes", "Oficina.InstalarNeon"}, std::pair{"Som", "Oficina.TestarRoncoMoto"}}) {
     SCOPED_TRACE(rotulo);
+    ASSERT_TRUE(Aba(aba));
     ASSERT_TRUE(test::Tocar(rotulo));
   }
   EXPECT_TRUE(s.GetPecaBool(0, s.pecaCarro.ledSom));
@@ -194,6 +209,50 @@ TEST_F(OficinaMapaTest, EveryControlOfThePanelIsReachableInsideAndStoresAtOnce) 
   EXPECT_TRUE(Oficina().RoncoEmTeste());
   EXPECT_TRUE(carro->portas.portaFL == false) << "the doors' animation only";
   EXPECT_TRUE(engine::UiEvents::Press(*GameObject::Find("bntTestarRonco")));
+}
+
+// Seated in the garage, on every tab and with each of its colour pickers open, every widget on
+// screen, the garage's and the in-car HUD's, takes a finger put on it: the exit button above all.
+TEST_F(OficinaMapaTest, OnEveryTabNothingCoversTheInCarHudOrAnotherControl) {
+  Abrir();
+  Entrar();
+  ASSERT_TRUE(Painel()->ActiveInHierarchy());
+  const engine::Transform& painelRt = Painel()->transform();
+  const auto conferir = [&painelRt](const std::string& quando) {
+    int garagem = 0;
+    bool sair = false;
+    for (const engine::WidgetInfo& info : engine::WidgetRegistry::List()) {
+      engine::Widget* w = info.widget.Get();
+      if (!w || !w->gameObject().GetComponent<engine::RectTransform>()) continue;
+      garagem += w->gameObject().transform().IsChildOf(painelRt) ? 1 : 0;
+      sair = sair || info.objectName == "BotaoSair";
+      const engine::PressLanding onde = engine::UiEvents::Landing(w->gameObject());
+      EXPECT_TRUE(onde.reachesTarget) << quando << ": " << info.path << " is covered by "
+                                      << (onde.object ? onde.object->name : std::string("nothing"));
+    }
+    EXPECT_GT(garagem, 6) << quando << ": the tabs and the tab's controls";
+    EXPECT_TRUE(sair) << quando;
+  };
+  for (const char* aba : {"Rodas", "Suspensao", "Pintura", "Som", "Caixa", "Luzes"}) {
+    ASSERT_TRUE(Aba(aba)) << aba;
+    conferir(aba);
+  }
+  for (AlvoCor alvo : kAlvosCor) {
+    const std::string prefixo(PrefixoCor(alvo));
+    ASSERT_TRUE(Aba(alvo == AlvoCor::Pintura || alvo == AlvoCor::Roda ? "Pintura" : "Luzes"));
+    ASSERT_TRUE(engine::WidgetRegistry::PressByName("Abrir" + prefixo)) << prefixo;
+    world.Step(0.02f);
+    ASSERT_NE(engine::WidgetRegistry::FindByName(prefixo + "Hex"), nullptr) << prefixo;
+    conferir(prefixo + " open");
+  }
+  // Another tab closes the open picker.
+  ASSERT_TRUE(Aba("Rodas"));
+  EXPECT_EQ(engine::WidgetRegistry::FindByName("CorFarolHex"), nullptr);
+  // The exit button works from inside the garage, and takes the garage's controls with the player.
+  ASSERT_TRUE(engine::WidgetRegistry::PressByName("BotaoSair"));
+  world.RunFor(4.0f);
+  EXPECT_FALSE(carro->carro.playerDentroCarro);
+  EXPECT_FALSE(Painel()->ActiveInHierarchy());
 }
 
 // A press the panel cannot take, or a move a player makes at an odd moment.
@@ -228,6 +287,7 @@ TEST_F(OficinaMapaTest, PressesAndMovesAtTheWrongMoment) {
       {"teste de ronco e sair dirigindo",
        [](OficinaMapaTest& t) {
          t.Entrar();
+         ASSERT_TRUE(t.Aba("Som"));
          ASSERT_TRUE(test::Tocar("Oficina.TestarRoncoMoto"));
          t.Sair();
          auto* toggle = dynamic_cast<engine::Toggle*>(engine::WidgetRegistry::FindByName("ToggleTestarRonco"));
@@ -236,6 +296,7 @@ TEST_F(OficinaMapaTest, PressesAndMovesAtTheWrongMoment) {
        false, true, true},
       {"desligar o teste ja dentro", [](OficinaMapaTest& t) {
          t.Entrar();
+         ASSERT_TRUE(t.Aba("Som"));
          ASSERT_TRUE(test::Tocar("Oficina.TestarRoncoMoto"));
          ASSERT_TRUE(test::Tocar("Oficina.TestarRoncoMoto"));
        },
@@ -260,6 +321,7 @@ TEST_F(OficinaMapaTest, GettingOutInsideTheGarageHidesThePanelAndEndsTheRoarTest
   Abrir();
   Entrar();
   ASSERT_TRUE(Painel()->ActiveInHierarchy());
+  ASSERT_TRUE(Aba("Som"));
   ASSERT_TRUE(test::Tocar("Oficina.TestarRoncoMoto"));
   ASSERT_TRUE(Oficina().RoncoEmTeste());
   ASSERT_TRUE(Controle().engineRunning);
@@ -300,6 +362,7 @@ TEST_F(OficinaMapaTest, TheRoarTestsNoteRisesAndFallsWithTheSimulatedEngine) {
   Abrir();
   Entrar();
   ASSERT_TRUE(Painel()->ActiveInHierarchy());
+  ASSERT_TRUE(Aba("Som"));
   const game::Motavox_mobile* motor =
       carro->ronco.roncos->transform().GetChild(carro->ronco.roncoSelecionado)->gameObject().GetComponent<game::Motavox_mobile>();
   ASSERT_NE(motor, nullptr);

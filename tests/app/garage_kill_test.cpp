@@ -50,5 +50,30 @@ TEST(GarageKillTest, AnAcknowledgedChangeSurvivesSigkill) {
   EXPECT_NE(run.out.find("garage=out\n"), std::string::npos) << run.out;
 }
 
+// A rim swiped, a paint typed in the hex field and a glass tint slid, each through its tab, are
+// all read back by the next run on the same store.
+TEST(GarageKillTest, CarouselAndPickersStoreAtOnceAndARestartReadsThemBack) {
+  const TempFolder folder;
+  const std::vector<std::string> args = {"--scene", "MapaNovo", "--quiet", "--prefs", (folder.path / "prefs.db").string()};
+  std::string roteiro;
+  for (const std::string& linha : kAteAOficina) roteiro += linha + "\n";
+  roteiro +=
+      "state garage look_rim\ndrag CarrosselRodas -150 0 0.1\nstate look_rim\n"
+      "tap AbaPintura\ntap AbrirCorCarro\ntype CorCarroHex #10E0A0\n"
+      "tap AbaLuzes\ntap AbrirCorVidro\nslide IntensidadeCorVidros 0.7\n";
+  ProgramOptions antes;
+  antes.stdinText = roteiro;
+  const testing::ProgramRun primeira = RunProgram(args, antes);
+  ASSERT_EQ(primeira.status, 0) << primeira.err;
+  ASSERT_NE(primeira.out.find("garage=in\nlook_rim=2\nlook_rim=3\n"), std::string::npos) << primeira.out;
+
+  ProgramOptions depois;
+  depois.stdinText = "state look_rim look_paint look_glass_tint\n";
+  const testing::ProgramRun segunda = RunProgram(args, depois);
+  EXPECT_EQ(segunda.status, 0) << segunda.err;
+  EXPECT_NE(segunda.out.find("look_rim=3\nlook_paint=0.063,0.878,0.627,1.000\nlook_glass_tint=0.700\n"), std::string::npos)
+      << segunda.out;
+}
+
 }  // namespace
 }  // namespace app

@@ -44,16 +44,19 @@ constexpr Vector3 kTamanhoZona{16, 4, 10};
 constexpr int kOrdemOficina = 5;  // over the play HUD
 
 // The panel lives in the free middle of the screen: a column 600 units wide between the in-car
-// HUD's corner grids (three cells of the left ones, four of the top right one), its whole height.
-// The title and two rows of tabs at its top; under them one tab's controls at a time, so the garage
-// needs no more room than its biggest group.
+// HUD's corner grids (three cells of the left ones, four of the top right one), from under the
+// HUD's two rows at the top middle (the time of day, the filter, the map) down to the bottom edge.
+// A row of tabs at its top; under it one tab's controls at a time, so the garage needs no more room
+// than its biggest group.
 constexpr float kCentroColuna = -90;  // from the middle of the screen
-constexpr float kTopoAbas = 70;
-constexpr Vector2 kTamanhoAba{190, 50};
-constexpr float kTopoGrupo = 195;  // where a tab's controls begin, from the top
+constexpr float kTopoAbas = 220;
+constexpr Vector2 kTamanhoAba{95, 50};
+constexpr float kTopoGrupo = kTopoAbas + kTamanhoAba.y + 15;  // where a tab's controls begin, from the top
 constexpr Vector2 kTamanhoSlider{340, 40};
+constexpr Vector2 kTamanhoSliderPar{280, 40};  // two side by side
 constexpr Vector2 kTamanhoBotao{160, 80};
-constexpr float kTopoSeletores = 400;  // the colour pickers' opening buttons, their panel under them
+constexpr float kPassoCarrossel = kTamanhoCarrossel.y + 5;
+constexpr float kTopoSeletores = kTopoGrupo + 105;  // the colour pickers' opening buttons, their panel under them
 constexpr Vector2 kTamanhoAbrir{130, 60};
 
 // `tamanho` big, its top `topo` units under the top of the screen, `dx` from the column's middle.
@@ -97,7 +100,6 @@ class MontadorOficina {
     // hidden too.
     oficina_ = Novo(world_, "Oficina").AddComponent<Oficina>();
     c_.oficina = oficina_.Get();
-    NovoTexto(world_, painel, "Titulo", NaColuna(10, {600, 50}), "Oficina", 44);
 
     abas_ = painel.AddComponent<game::Abas>();
     abas_->abas.resize(kQtdAbas);
@@ -156,7 +158,7 @@ class MontadorOficina {
     {
       // The wheels' four in the wheel tab, the suspension's and camber's in the suspension tab.
       const int n = static_cast<int>(i % 4);
-      s[i] = &NovoSliderOficina(painel, rodas[i], NaColuna(kTopoGrupo + 55.0f * static_cast<float>(n), kTamanhoSlider));
+      s[i] = &NovoSliderOficina(painel, rodas[i], NaColuna(kTopoGrupo + 50.0f * static_cast<float>(n), kTamanhoSlider));
       NaAba(i < 4 ? kAbaRodas : kAbaSuspensao, s[i]->gameObject());
     }
     for (Slider* suspensao : {s[4], s[5]})
@@ -173,7 +175,9 @@ class MontadorOficina {
     std::array<Slider*, 4> c{};
     for (std::size_t i = 0; i < cores.size(); ++i)
     {
-      c[i] = &NovoSliderOficina(painel, cores[i], NaColuna(kTopoGrupo + 50.0f * static_cast<float>(i), kTamanhoSlider));
+      // The paint's pair over the rims' pair, metal on the left.
+      const float topo = kTopoGrupo + 50.0f * static_cast<float>(i / 2);
+      c[i] = &NovoSliderOficina(painel, cores[i], NaColuna(topo, kTamanhoSliderPar, Lado(static_cast<int>(i % 2), 2, 300)));
       NaAba(kAbaPintura, c[i]->gameObject());
     }
     c_.metalCarro = c[0];
@@ -181,7 +185,7 @@ class MontadorOficina {
     c_.metalRoda = c[2];
     c_.brilhoRoda = c[3];
 
-    Slider& mala = NovoSlider(world_, painel, "SlideMalaOficina", NaColuna(kTopoGrupo + 55.0f * 4, kTamanhoSlider), 0, 1, 0);
+    Slider& mala = NovoSlider(world_, painel, "SlideMalaOficina", NaColuna(kTopoGrupo + 50.0f * 4, kTamanhoSlider), 0, 1, 0);
     NaAba(kAbaSuspensao, mala.gameObject());
     mala.onValueChanged.AddBinding("Oficina.AbrirPortaMala", [o = oficina_](float) {
       if (Oficina* of = o.Get()) of->AbrirPortaMala();
@@ -201,7 +205,7 @@ class MontadorOficina {
   void Botoes(GameObject& painel) {
     const Ref<Oficina> oficina = oficina_;
     engine::Toggle& portas =
-        NovoToggle(world_, painel, "TogglePortasOficina", NaColuna(kTopoGrupo + 55.0f * 5, kTamanhoBotao), "Portas");
+        NovoToggle(world_, painel, "TogglePortasOficina", NaColuna(kTopoGrupo + 50.0f * 5, kTamanhoBotao), "Portas");
     NaAba(kAbaSuspensao, portas.gameObject());
     portas.onValueChanged.AddBinding("Oficina.AbrirFecharTodasPortas", Em(oficina, &Oficina::AbrirFecharTodasPortas));
 
@@ -220,7 +224,7 @@ class MontadorOficina {
     // The roar test: the switch swaps the roar variants' feeds and runs the engine; the button beside
     // it carries the simulated engine the test feeds read.
     // Under the sound tab's three carousels.
-    const float topoRonco = kTopoGrupo + 3 * (kTamanhoCarrossel.y + 10);
+    const float topoRonco = kTopoGrupo + 3 * kPassoCarrossel + 5;
     engine::Toggle& ronco =
         NovoToggle(world_, painel, "ToggleTestarRonco", NaColuna(topoRonco, kTamanhoBotao, Lado(0, 2, 180)), "Testar ronco");
     NaAba(kAbaSom, ronco.gameObject());
@@ -255,7 +259,7 @@ class MontadorOficina {
     NaAba(kAbaCaixa, grupo);
     for (int i = 0; i < static_cast<int>(texturas.size()); ++i) {
       const Textura& t = texturas[static_cast<std::size_t>(i)];
-      engine::Button& botao = NovoBotao(world_, grupo, t.nome, NaColuna(kTopoGrupo, {135, 70}, Lado(i, 4, 145)), t.legenda);
+      engine::Button& botao = NovoBotao(world_, grupo, t.nome, NaColuna(kTopoGrupo, {135, 60}, Lado(i, 4, 145)), t.legenda);
       const auto parte = t.parte;
       const auto indice = t.indice;
       botao.onClick.AddBinding("Carro.MudarTexturaSomCarro", [parte, indice] {
@@ -281,21 +285,20 @@ class MontadorOficina {
   // The models with the wheels and the sound, the sound box's textures in a tab of their own, each
   // group down the column under the tab's other controls.
   void Carrosseis(GameObject& lugar) {
-    constexpr float kPasso = kTamanhoCarrossel.y + 10;
     struct Onde {
       Aba aba;
       float topo;
     };
     const std::array<Onde, kFamiliasOficina.size()> onde = {{
-        {kAbaRodas, kTopoGrupo + 225},         // rims, under the four wheel sliders
-        {kAbaRodas, kTopoGrupo + 225 + kPasso},  // wheel sizes
-        {kAbaSom, kTopoGrupo},                 // sound systems
-        {kAbaSom, kTopoGrupo + kPasso},          // door panels
-        {kAbaSom, kTopoGrupo + 2 * kPasso},      // roars
-        {kAbaCaixa, kTopoGrupo + 85},          // the four textures, under their buttons
-        {kAbaCaixa, kTopoGrupo + 85 + kPasso},
-        {kAbaCaixa, kTopoGrupo + 85 + 2 * kPasso},
-        {kAbaCaixa, kTopoGrupo + 85 + 3 * kPasso},
+        {kAbaRodas, kTopoGrupo + 205},                    // rims, under the four wheel sliders
+        {kAbaRodas, kTopoGrupo + 205 + kPassoCarrossel},  // wheel sizes
+        {kAbaSom, kTopoGrupo},                            // sound systems
+        {kAbaSom, kTopoGrupo + kPassoCarrossel},          // door panels
+        {kAbaSom, kTopoGrupo + 2 * kPassoCarrossel},      // roars
+        {kAbaCaixa, kTopoGrupo + 70},                     // the four textures, under their buttons
+        {kAbaCaixa, kTopoGrupo + 70 + kPassoCarrossel},
+        {kAbaCaixa, kTopoGrupo + 70 + 2 * kPassoCarrossel},
+        {kAbaCaixa, kTopoGrupo + 70 + 3 * kPassoCarrossel},
     }};
     LugaresCarrosseis lugares{};
     for (std::size_t i = 0; i < onde.size(); ++i)
@@ -310,7 +313,7 @@ class MontadorOficina {
   // closes when the tab changes.
   void Seletores(GameObject& lugar) {
     LugaresSeletores lugares;
-    const Caixa painel = NaColuna(kTopoSeletores + kTamanhoAbrir.y + 15, kTamanhoSeletor);
+    const Caixa painel = NaColuna(kTopoSeletores + kTamanhoAbrir.y + 10, kTamanhoSeletor);
     lugares.painel = painel;
     for (std::size_t i = 0; i < kAlvosCor.size(); ++i) {
       const bool pintura = kAlvosCor[i] == AlvoCor::Pintura || kAlvosCor[i] == AlvoCor::Roda;
@@ -330,8 +333,7 @@ class MontadorOficina {
     const Ref<game::Abas> abas = abas_;
     for (int i = 0; i < kQtdAbas; ++i) {
       const DadosAba& a = kAbas[static_cast<std::size_t>(i)];
-      const float topo = kTopoAbas + (kTamanhoAba.y + 5) * static_cast<float>(i / 3);
-      NovoBotao(world_, painel, a.nome, NaColuna(topo, kTamanhoAba, Lado(i % 3, 3, kTamanhoAba.x + 10)), a.legenda)
+      NovoBotao(world_, painel, a.nome, NaColuna(kTopoAbas, kTamanhoAba, Lado(i, kQtdAbas, kTamanhoAba.x + 5)), a.legenda)
           .onClick.AddBinding("Abas.Mostrar", i, Em(abas, &game::Abas::Mostrar));
     }
   }

@@ -226,8 +226,8 @@ TEST_F(SeletorCorTest, APanelIsUsableTheMomentItOpens) {
   EXPECT_EQ(save->GetCor(carro->carro.idCarro, save->coresPeca.vidro), engine::Color(0, 0, 1, 0.5f));
 }
 
-// The pickers where the garage will hold them: under the garage panel's "Seletores", given the
-// panel's metal and gloss sliders. Every control of an open picker, its opening buttons and the
+// The pickers as the garage holds them: under the garage panel's "Seletores", given the panel's
+// metal and gloss sliders. Every control of an open picker, its opening buttons and the
 // garage's own controls stay within a finger's reach; none covers another.
 TEST(SeletorCorNaOficinaTest, InTheGaragePanelNothingCoversAnything) {
   engine::World world;
@@ -247,8 +247,6 @@ TEST(SeletorCorNaOficinaTest, InTheGaragePanelNothingCoversAnything) {
   };
   engine::Slider* metalCarro = slider("SlideMetalCarro");
   ASSERT_NE(metalCarro, nullptr);
-  MontarSeletoresOficina(world, seletores->gameObject(), {metalCarro, slider("SlideBrilhoCarro")},
-                         {slider("SlideMetalRoda"), slider("SlideBrilhoRoda")});
   painel->SetActive(true);  // as the garage zone shows it
   // The garage is for a seated player: the in-car HUD is up beside it, the on-foot one down.
   game::GameController* hub = game::GameController::Instance();
@@ -274,8 +272,16 @@ TEST(SeletorCorNaOficinaTest, InTheGaragePanelNothingCoversAnything) {
     EXPECT_GT(vistos, 20) << quando;
   };
   conferir("no picker open");
+  // Paint and rims open from the paint tab, the others from the lights tab.
+  const auto aba = [&world](AlvoCor alvo) {
+    const bool pintura = alvo == AlvoCor::Pintura || alvo == AlvoCor::Roda;
+    const bool tocou = engine::WidgetRegistry::PressByName(pintura ? "AbaPintura" : "AbaLuzes");
+    world.Step(kPasso);
+    return tocou;
+  };
   for (AlvoCor alvo : kAlvosCor) {
     const std::string prefixo(PrefixoCor(alvo));
+    ASSERT_TRUE(aba(alvo));
     ASSERT_TRUE(engine::WidgetRegistry::PressByName("Abrir" + prefixo)) << prefixo;
     world.Step(kPasso);
     ASSERT_NE(engine::WidgetRegistry::FindByName(prefixo + "Hex"), nullptr) << prefixo;
@@ -284,6 +290,7 @@ TEST(SeletorCorNaOficinaTest, InTheGaragePanelNothingCoversAnything) {
     conferir(prefixo + " open on HSV");
   }
   // The paint picker loads the garage's own metal slider.
+  ASSERT_TRUE(aba(AlvoCor::Pintura));
   ASSERT_TRUE(engine::WidgetRegistry::PressByName("AbrirCorCarro"));
   world.Step(kPasso);
   EXPECT_FLOAT_EQ(metalCarro->Value(), game::Carro::Instance()->carro.corCarro_Metallic);

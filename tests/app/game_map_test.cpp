@@ -10,6 +10,7 @@
 #include <cairo.h>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -36,13 +37,16 @@ class GameMapTest : public ::testing::Test {
     content::RegisterAll(world);
     world.LoadScene(content::kMapaNovo);
     world.RunFor(0.5);
-    // The process id too: two runs of the suite at once must not share (and remove) one folder.
-    dir = fs::temp_directory_path() / ("carro_game_map_" + std::to_string(::getpid()) + "_" +
-                                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
+    // A folder of its own: two runs of the suite at once must not share (and remove) one. Short,
+    // so that the program's messages show its path whole.
+    std::string pattern = (fs::temp_directory_path() / "carro-map-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr)
+      dir = pattern;
+    else
+      ADD_FAILURE() << "no temporary folder";
   }
   ~GameMapTest() override {
-    fs::remove_all(dir);
+    if (!dir.empty()) fs::remove_all(dir);
     platform::CarCamera::onViewChanged = nullptr;
     platform::CarCamera::isTopCamera = false;
   }

@@ -94,7 +94,7 @@ class MontadorOficina {
   ControlesOficina Montar() {
     GameObject& canvas = NovoCanvas(world_, "CanvasOficina", kOrdemOficina);
     GameObject& painel = NovoPainel(world_, canvas, std::string(kPainelOficina));
-    Regra(painel, "the car stands in the garage zone");
+    Regra(painel, "the car stands in the garage zone with the player in it");
     c_.painel = &painel;
     // Beside the panel, not on it: the controller must be found and started while the panel is
     // hidden too.

@@ -15,3 +15,9 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ik_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eventos_cena_personagem.cpp
 )
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/fixed_touch_field.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/third_person_input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/smooth_mouse_look.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_helper.cpp
+)

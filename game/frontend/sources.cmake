@@ -21,3 +21,12 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sv_box_slider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tilt_window.cpp
 )
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/links.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/facebook_e_playe_app_store.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/abrir_links_geral.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mostrar_nossos_jogos.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/swiper_controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rot_obj.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/set_languages.cpp
+)

@@ -49,6 +49,7 @@ bool LinkSettings::Set(std::string_view key, std::string_view value, std::string
       {"social_group", &LinkSettings::socialGroup, ""},
       {"photo_profile", &LinkSettings::photoProfile, ""},
       {"video_channel", &LinkSettings::videoChannel, ""},
+      {"video", &LinkSettings::video, ""},
       {"store_page", &LinkSettings::storePage, "{package}"},
       {"store_page_language", &LinkSettings::storePageLanguage, "{language}"},
       {"fenwary", &LinkSettings::fenwary, ""},

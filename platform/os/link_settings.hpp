@@ -19,6 +19,8 @@ struct LinkSettings {
   std::string socialGroup = "https://example.com/placeholder/social-group";
   std::string photoProfile = "https://example.com/placeholder/photo-profile";
   std::string videoChannel = "https://example.com/placeholder/video-channel";
+  // The video the menu's video buttons hand over as their text.
+  std::string video = "https://example.com/placeholder/video";
   // A game's store page: "{package}" stands for its package.
   std::string storePage = "https://example.com/placeholder/store/details?id={package}";
   // Added to a store page that asks for a page language: "{language}" stands for it.
@@ -38,7 +40,7 @@ struct LinkSettings {
   // The game's store page; with a `language`, the page asks for that language.
   std::string StorePage(StoreGame game, std::string_view language = {}) const;
 
-  // One setting by its file key: "chat", "social_group", "photo_profile", "video_channel",
+  // One setting by its file key: "chat", "social_group", "photo_profile", "video_channel", "video",
   // "store_page" (must hold "{package}"), "store_page_language" (must hold "{language}"), or a
   // game's package: "fenwary", "fenwary_lite", "quillet", "drovenia", "perkasso", "wimbreth".
   // A value is stored as it is; it may not be empty nor hold control characters. False, with the

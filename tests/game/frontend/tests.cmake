@@ -16,3 +16,10 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sv_box_slider_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tilt_window_test.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/links_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mostrar_nossos_jogos_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/swiper_controller_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rot_obj_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/set_languages_test.cpp
+)

@@ -24,6 +24,7 @@ TEST(LinkSettingsTest, SetTakesGoodValuesAndRefusesBadOnesWithoutChangingAnythin
       {"social_group", "https://social.example.org/groups/1?a=b&c=d", ""},
       {"photo_profile", "https://photos.example.org/maker", ""},
       {"video_channel", "https://video.example.org/c/maker", ""},
+      {"video", "https://video.example.org/watch?v=1&t=2", ""},
       {"store_page", "market://details?id={package}", ""},
       {"store_page_language", "&lang={language}", ""},
       {"wimbreth", "org.example.wimbreth", ""},

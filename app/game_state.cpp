@@ -22,11 +22,16 @@
 #include "game/frontend/oficina.hpp"
 #include "game/frontend/menu_controller.hpp"
 #include "game/play/camera_print.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/sprite.hpp"
+#include "game/frontend/set_languages.hpp"
 #include "game/play/clima_controller.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/play/mapa_gps.hpp"
 #include "game/play/posto_de_gasolina.hpp"
 #include "game/save/save_controller.hpp"
+#include "platform/character/third_person_character.hpp"
 #include "platform/grading/color_grading.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/os/url_opener.hpp"
@@ -112,6 +117,9 @@ struct Scope {
     controller = carro ? carro->carro.vexoCarScript.Get() : nullptr;
     personagem = game::PersonagemController::Instance();
     player = personagem ? personagem->personagem.player.Get() : nullptr;
+    // Where the kit's third-person character walks instead, it is the player.
+    if (!player)
+      if (const auto* kit = world.FindObjectOfType<platform::ThirdPersonCharacter>()) player = &kit->gameObject();
     character = world.FindObjectOfType<game::NaltoCharacter::Character>();
     // Asking the wrapper for its instance would make one; only look.
     ads = world.FindObjectOfType<game::AdmobAds>();
@@ -336,6 +344,14 @@ const std::vector<Key>& Keys() {
       {"photo_mode", [](const Scope& s) {
          const game::CameraPrint* print = s.world.FindObjectOfType<game::CameraPrint>();
          return print ? Word(print->UiEscondida() ? "on" : "off") : None();
+       }},
+      // The flag the language button shows: its sprite's name, none outside the menu.
+      {"language_flag", [](const Scope& s) {
+         const auto* idiomas = s.world.FindObjectOfType<game::SetLanguages>();
+         const engine::Button* botao = idiomas ? idiomas->bntLanguage.Get() : nullptr;
+         const engine::Image* imagem = botao ? botao->gameObject().GetComponent<engine::Image>() : nullptr;
+         const engine::Sprite* bandeira = imagem ? imagem->sprite.Get() : nullptr;
+         return bandeira ? Word(bandeira->name) : None();
        }},
   };
   return keys;

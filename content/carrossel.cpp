@@ -8,6 +8,7 @@
 
 #include "content/assets.hpp"
 #include "content/cars.hpp"
+#include "content/ui_builder.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/texture.hpp"
@@ -162,6 +163,7 @@ game::ScrollSnapRect& NovoCarrossel(engine::World& world, GameObject& pai, Famil
   textoTitulo->text = std::string(f.titulo);
   textoTitulo->fontSize = kFonteTitulo;
   textoTitulo->raycastTarget = false;
+  Traduzir(*textoTitulo);
 
   const float yPaginas = meioAltura - kAlturaTitulo - kPagina.y / 2;
   engine::RectTransform& viewport = Filho(world, carrossel, "Viewport", {0.5f, 0.5f}, {0, yPaginas}, kPagina);
@@ -175,6 +177,7 @@ game::ScrollSnapRect& NovoCarrossel(engine::World& world, GameObject& pai, Famil
     texto->text = Legenda(familia, i);
     texto->fontSize = kFontePagina;
     texto->raycastTarget = false;
+    Traduzir(*texto);
   }
   scroll->viewport = &viewport;
   scroll->content = &content;

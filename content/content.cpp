@@ -8,6 +8,7 @@
 #include "content/menu.hpp"
 #include "content/player.hpp"
 #include "content/seletor_cor.hpp"
+#include "content/terceira_pessoa.hpp"
 #include "content/test_scenes.hpp"
 #include "engine/core/world.hpp"
 
@@ -22,6 +23,8 @@ void RegisterAll(engine::World& world) {
   world.RegisterScene(std::string(kCenaTesteCarro), BuildCarScene);
   world.RegisterScene(std::string(kCenaTesteOficina), BuildOficinaScene);
   world.RegisterScene(std::string(kCenaTesteSeletores), BuildSeletoresScene);
+  world.RegisterScene(std::string(kCenaTerceiraPessoa), BuildTerceiraPessoa);
+  world.RegisterScene(std::string(kCenaOlharLivre), BuildOlharLivre);
 }
 
 }  // namespace content

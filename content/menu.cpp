@@ -7,6 +7,7 @@
 
 #include "content/cars.hpp"
 #include "content/mapa_novo.hpp"
+#include "content/menu_links.hpp"
 #include "content/objetos_cena.hpp"
 #include "content/servicos_cena.hpp"
 #include "content/ui_builder.hpp"
@@ -144,6 +145,10 @@ void MontarTelas(engine::World& world, MenuController& menu, game::LoadingBarScr
   menu.bntSelecionar = &selecionar.gameObject();
   NovoBotao(world, painel, "BntSair", {.ancora = {0, 1}, .posicao = {100, -50}, .tamanho = {160, 80}}, "Sair")
       .onClick.AddBinding("MenuController.Sair", Em(m, &MenuController::Sair));
+
+  MontarLinksMenu(world, canvas, painel);
+  MontarIdioma(world, canvas, painel);
+  MontarPreviewPersonagem(world, painel);
 
   // Over everything once the play button is pressed: its backdrop takes every press meant for the
   // menu behind it while the bar fills.

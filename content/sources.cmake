@@ -22,6 +22,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/cameras.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/seletor_cor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menu_links.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/terceira_pessoa.cpp
 )
 # The localization tables, one per language code, copied beside the program, which reads them from
 # there (a change to one is copied again at the next build).

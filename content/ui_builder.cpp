@@ -1,5 +1,7 @@
 #include "content/ui_builder.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "engine/core/world.hpp"
@@ -11,6 +13,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/widget_hint.hpp"
+#include "platform/localization/localized_text.hpp"
 
 namespace content {
 namespace {
@@ -60,6 +63,7 @@ void Legenda(engine::World& world, engine::GameObject& go, std::string legenda) 
   t->fontSize = kFonteLegenda;
   t->color = engine::Color::Black();
   t->raycastTarget = false;
+  Traduzir(*t);
 }
 
 }  // namespace
@@ -88,6 +92,7 @@ engine::Text& NovoTexto(engine::World& world, engine::GameObject& pai, std::stri
   t->text = std::move(texto);
   t->fontSize = tamanhoFonte;
   t->raycastTarget = false;
+  Traduzir(*t);
   return *t;
 }
 
@@ -105,6 +110,12 @@ engine::Slider& NovoSlider(engine::World& world, engine::GameObject& pai, std::s
 
 engine::Image& NovaImagem(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa) {
   return *NoLugar(world, pai, std::move(nome), caixa).AddComponent<engine::Image>();
+}
+
+void Traduzir(engine::Text& texto) {
+  const std::string& t = texto.text;
+  if (std::none_of(t.begin(), t.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; })) return;
+  texto.gameObject().AddComponent<platform::localization::LocalizedText>()->key = t;
 }
 
 void Regra(engine::GameObject& go, std::string mostradoQuando, std::string interagivelQuando) {

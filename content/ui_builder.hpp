@@ -45,6 +45,11 @@ engine::Slider& NovoSlider(engine::World& world, engine::GameObject& pai, std::s
 engine::Text& NovoTexto(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa,
                         std::string texto, int tamanhoFonte);
 engine::Image& NovaImagem(engine::World& world, engine::GameObject& pai, std::string nome, const Caixa& caixa);
+// A text's caption, when it has a letter in it, looked up in the language tables by the caption
+// itself and shown again at every change of language. A number or a "<" reads the same in every
+// language; texts the game writes while it runs start empty and are left to the game. The widget
+// builders above do it for their captions.
+void Traduzir(engine::Text& texto);
 // The rule the game shows (or greys out) a control or a panel by, in a player's words, for the
 // program to say when a press cannot reach it.
 void Regra(engine::GameObject& go, std::string mostradoQuando, std::string interagivelQuando = "");

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                "carro: --prefs: the folder '/nonexistent-carro' does not exist"},
         BadRun{"prefs_empty", {"--prefs", ""}, "", 2, "carro: --prefs needs a file name"},
         BadRun{"unknown_scene_lists_the_scenes", {"--memory-store", "--scene", "Garagem"}, "", 2,
-               "carro: no scene named 'Garagem'; the scenes are Manha, MapaNovo, Menu, Noite, TesteCarro, TesteOficina, TesteSeletores"},
+               "carro: no scene named 'Garagem'; the scenes are Manha, MapaNovo, Menu, Noite, OlharLivre, TerceiraPessoa, TesteCarro, TesteOficina, TesteSeletores"},
         BadRun{"quiet_and_debug", {"--memory-store", "--quiet", "--debug"}, "", 2, "carro: --quiet and --debug exclude each other"},
         BadRun{"seed_past_64_bits", {"--memory-store", "--seed", "18446744073709551616"}, "", 2,
                "carro: --seed takes a whole number from 0 to 18446744073709551615"},

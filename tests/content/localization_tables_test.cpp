@@ -19,6 +19,7 @@
 #include "engine/ui/text.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/localization/localization_table.hpp"
+#include "platform/localization/localized_text.hpp"
 
 namespace content {
 namespace {
@@ -49,20 +50,34 @@ std::set<std::string> Keys(const LocalizationTable& t) {
   return keys;
 }
 
-// What the scenes are written with: every Text of every scene as its builder leaves it, shown or
-// hidden, that has a letter in it (a "<" or a number is the same in every language). Texts the
-// game writes while it runs (a version, a progress) start empty.
-std::set<std::string> SceneCaptions() {
-  std::set<std::string> captions;
+bool HasLetter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
+}
+
+// Every Text of every scene, shown or hidden, as its builder leaves it.
+template <class Visit>
+void ForEachSceneText(Visit visit) {
   engine::World world;
   RegisterAll(world);
   for (const std::string& scene : world.SceneNames()) {
     world.LoadScene(scene);
     for (engine::GameObject* root : world.GetSceneByName(scene)->RootObjects())
-      for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true))
-        if (std::any_of(text->text.begin(), text->text.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; }))
-          captions.insert(text->text);
+      for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) visit(scene, *text);
   }
+}
+
+// What the scenes are written with: the key of every localized text, and every other text that
+// has a letter in it (a "<" or a number is the same in every language). Texts the game writes
+// while it runs (a version, a progress) start empty.
+std::set<std::string> SceneCaptions() {
+  std::set<std::string> captions;
+  ForEachSceneText([&](const std::string&, engine::Text& text) {
+    const auto* localized = text.gameObject().GetComponent<platform::localization::LocalizedText>();
+    if (localized && !localized->key.empty())
+      captions.insert(localized->key);
+    else if (HasLetter(text.text))
+      captions.insert(text.text);
+  });
   return captions;
 }
 
@@ -99,6 +114,19 @@ TEST(LocalizationTablesTest, EveryCaptionOfTheScenesHasItsKey) {
   EXPECT_TRUE(missing.empty()) << "captions without a key in content/Localization (add them to every table, with "
                                   "the English and the Portuguese text; \"Som {0}\" serves \"Som 1\", \"Som 2\"...):\n"
                                << missing;
+}
+
+// Every caption on screen follows the language: a text with words that keeps them in every
+// language is one a player cannot read.
+TEST(LocalizationTablesTest, EveryCaptionOfTheScenesIsLocalized) {
+  std::string fixed;
+  ForEachSceneText([&](const std::string& scene, engine::Text& text) {
+    const auto* localized = text.gameObject().GetComponent<platform::localization::LocalizedText>();
+    if (HasLetter(text.text) && (!localized || localized->key.empty()))
+      fixed += "  " + scene + ": " + text.gameObject().name + " \"" + text.text + "\"\n";
+  });
+  EXPECT_TRUE(fixed.empty()) << "texts without a LocalizedText (build them with NovoTexto, NovoBotao or NovoToggle):\n"
+                             << fixed;
 }
 
 // The program finds the tables beside it, as the build copies them there.

@@ -22,6 +22,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_cover.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/touch_screen.hpp"
 #include "engine/ui/ui_events.hpp"
@@ -265,6 +266,10 @@ const std::vector<Command>& CommandRunner::Commands() {
        "A slider shows its range and whether it takes whole numbers; a binding that acts on another\n"
        "object names it after \"on\".",
        "widgets", &R::Widgets},
+      {"texts", "", 0, 0, Split::Words, Completes::Nothing, "the texts on screen: object and words shown",
+       "A button's or a toggle's caption goes by the control's name. Texts under hidden panels are\n"
+       "left out.",
+       "texts", &R::Texts},
       {"pref", "KEY [int|float|text]", 1, 2, Split::Words, Completes::Nothing, "a stored preference",
        "Without a type, the type it was stored with.", "pref carro", &R::Pref},
       {"ads", "[fill on|off | fail MESSAGE | reward | close]", 0, 2, Split::Text, Completes::AdsWords,
@@ -651,6 +656,20 @@ CommandRunner::Result CommandRunner::Widgets(const Args&) {
     }
     out_ << "\n";
   }
+  return Result::Continue;
+}
+
+CommandRunner::Result CommandRunner::Texts(const Args&) {
+  world_.ForEachActiveObject([&](engine::GameObject& go) {
+    for (const engine::Text* text : go.GetComponents<engine::Text>()) {
+      if (!text->Enabled() || text->text.empty()) continue;
+      // A caption is named after what it captions.
+      const engine::Transform* pai = go.transform().Parent();
+      const std::string& nome = go.name == "Text" && pai ? pai->gameObject().name : go.name;
+      out_ << nome << " \"" << Shown(text->text) << "\"\n";
+    }
+    return true;
+  });
   return Result::Continue;
 }
 

@@ -81,6 +81,7 @@ class CommandRunner {
   Result Button(const Args& a);
   Result State(const Args& a);
   Result Widgets(const Args& a);
+  Result Texts(const Args& a);
   Result Pref(const Args& a);
   Result Ads(const Args& a);
   Result Map(const Args& a);

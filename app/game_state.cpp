@@ -24,12 +24,15 @@
 #include "game/play/camera_print.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/scrollbar.hpp"
 #include "engine/ui/sprite.hpp"
+#include "game/frontend/rot_obj.hpp"
 #include "game/frontend/set_languages.hpp"
 #include "game/play/clima_controller.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/play/mapa_gps.hpp"
 #include "game/play/posto_de_gasolina.hpp"
+#include "game/frontend/swiper_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/character/third_person_character.hpp"
 #include "platform/grading/color_grading.hpp"
@@ -352,6 +355,22 @@ const std::vector<Key>& Keys() {
          const engine::Image* imagem = botao ? botao->gameObject().GetComponent<engine::Image>() : nullptr;
          const engine::Sprite* bandeira = imagem ? imagem->sprite.Get() : nullptr;
          return bandeira ? Word(bandeira->name) : None();
+       }},
+      // The page the first swiper shown is on (from 0), and how far its scrollbar is (0..1).
+      {"swiper", [](const Scope& s) {
+         for (const game::SwiperController* swiper : s.world.FindObjectsOfType<game::SwiperController>()) {
+           const engine::Scrollbar* barra = swiper->scrollBar.Get();
+           if (!barra) continue;
+           const std::string texto = std::to_string(swiper->PageIndex()) + " " + engine::FloatText(barra->Value());
+           return Word(texto);
+         }
+         return None();
+       }},
+      // The heading of the preview a turntable turns, in degrees.
+      {"turntable", [](const Scope& s) {
+         const auto* mesa = s.world.FindObjectOfType<game::rotObj>();
+         const engine::Transform* alvo = mesa ? mesa->personagemtransform.Get() : nullptr;
+         return alvo ? Num(Heading(*alvo)) : None();
        }},
   };
   return keys;

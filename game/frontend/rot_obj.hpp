@@ -12,7 +12,11 @@ class Transform;
 
 namespace game {
 
-class rotObj final : public engine::Component, public engine::BeginDragHandler, public engine::EndDragHandler {
+class rotObj final : public engine::Component,
+                     public engine::PointerDownHandler,
+                     public engine::BeginDragHandler,
+                     public engine::DragHandler,
+                     public engine::EndDragHandler {
  public:
   // Degrees a "Mouse X" unit of drag turns, per unit of rotSpeed: against the drag.
   static constexpr float kFatorArrasto = -0.017453292f;
@@ -21,8 +25,11 @@ class rotObj final : public engine::Component, public engine::BeginDragHandler, 
   engine::Ref<engine::Transform> personagemtransform;
 
   void Update() override;
-  // The drag is on the area over the preview (this object); each frame of it reads "Mouse X".
+  // The drag is on the area over the preview (this object): the area takes the finger that lands
+  // on it, and each frame of its drag reads "Mouse X", whatever the drag's own steps.
+  void OnPointerDown(const engine::PointerEventData&) override {}
   void OnBeginDrag(const engine::PointerEventData&) override { arrastando_ = true; }
+  void OnDrag(const engine::PointerEventData&) override {}
   void OnEndDrag(const engine::PointerEventData&) override { arrastando_ = false; }
   void OnDisable() override { arrastando_ = false; }
 

@@ -51,8 +51,11 @@ void SwiperController::Update() {
   }
 }
 
+// A step counts the pages now: pressed in the frame the swiper is shown, before its first update
+// (or its start), it still goes where the next page is.
 void SwiperController::Next() {
   engine::Log::Info("CAIU AQUI");
+  CalcularPaginas();
   const int n = static_cast<int>(pagePositions_.size());
   if (pageIndex_ < n - 1) {
     engine::Log::Debug("SwiperController: page " + std::to_string(pageIndex_ + 1) + " of " + std::to_string(n));
@@ -62,6 +65,7 @@ void SwiperController::Next() {
 }
 
 void SwiperController::Prev() {
+  CalcularPaginas();
   const int n = static_cast<int>(pagePositions_.size());
   if (pageIndex_ >= 1 && pageIndex_ - 1 < n) {
     --pageIndex_;

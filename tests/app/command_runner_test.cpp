@@ -137,7 +137,7 @@ TEST_F(CommandRunnerTest, StatePrintsEveryKeyInOrder) {
                                             "look_paint_metal", "look_glass_tint", "look_neon", "look_led", "sources",
                                             "scenes", "grading", "opened", "language", "time_of_day", "filter",
                                             "fuel_money", "fuel_litres", "fuel_pumping", "gate", "gps_target",
-                                            "photo_mode", "language_flag"}));
+                                            "photo_mode", "language_flag", "swiper", "turntable"}));
   EXPECT_NE(out.str().find("panels=Hud\n"), std::string::npos);
   EXPECT_NE(out.str().find("car=none\n"), std::string::npos);
 }

@@ -66,8 +66,7 @@ TEST_F(SwiperControllerTest, ExactlyHalfAStepFromTwoPagesSnapsToNeither) {
 }
 
 TEST_F(SwiperControllerTest, NextAndPrevStepOnePageAndStopAtTheEnds) {
-  Build(3);
-  world.Step(kFrame);
+  Build(3);  // started, no update run yet
   swiper->Prev();
   EXPECT_EQ(swiper->PageIndex(), 0);
   EXPECT_EQ(swiper->scrollPos, 0.0f);

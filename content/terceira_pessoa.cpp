@@ -62,6 +62,23 @@ void BuildTerceiraPessoa(engine::Scene&) {
   orbita.tag = game::ThirdPersonInput::kTagCamera;
   NovaCamera(world, "Main Camera", {}, &orbita);
 
+  // The widgets before the character: they sample their fingers earlier in each frame than its
+  // input reads them, so a drag turns the orbit in the frame it happens.
+  GameObject& canvas = NovoCanvas(world, "CanvasTerceiraPessoa", 0);
+  // The look area first: the joystick and the buttons drawn over it take their own presses.
+  GameObject& area = NovaImagem(world, canvas, "AreaOlhar", {.ancora = {0.75f, 0.5f}, .posicao = {}, .tamanho = {960, 1080}}).gameObject();
+  area.GetComponent<engine::Image>()->color = {1, 1, 1, 0};
+  auto* campo = area.AddComponent<game::FixedTouchField>();
+
+  GameObject& stick = NovaImagem(world, canvas, "Joystick", {.ancora = {0, 0}, .posicao = {250, 250}, .tamanho = {300, 300}}).gameObject();
+  auto* joystick = stick.AddComponent<platform::FixedJoystick>();
+  engine::Image& knob = NovaImagem(world, stick, "Handle", {.ancora = {0.5f, 0.5f}, .posicao = {}, .tamanho = {120, 120}});
+  knob.raycastTarget = false;
+  joystick->handle = knob.gameObject().GetComponent<engine::RectTransform>();
+
+  engine::Button& pular = NovoBotao(world, canvas, "BntPular", {.ancora = {1, 0}, .posicao = {-200, 200}, .tamanho = {200, 200}}, "Pular");
+  auto* botaoPular = pular.gameObject().AddComponent<game::FixedButton>();
+
   GameObject& player = Novo(world, "Player", nullptr, {0, 0.05f, 0});
   auto* corpo = player.AddComponent<engine::CharacterController>();
   corpo->height = 1.8f;
@@ -70,22 +87,10 @@ void BuildTerceiraPessoa(engine::Scene&) {
   player.AddComponent<platform::ThirdPersonCharacter>();
   player.AddComponent<platform::ThirdPersonUserControl>()->camera = &orbita.transform();
   auto* input = player.AddComponent<game::ThirdPersonInput>();
-
-  GameObject& canvas = NovoCanvas(world, "CanvasTerceiraPessoa", 0);
-  // The look area first: the joystick and the buttons drawn over it take their own presses.
-  GameObject& area = NovaImagem(world, canvas, "AreaOlhar", {.ancora = {0.75f, 0.5f}, .posicao = {}, .tamanho = {960, 1080}}).gameObject();
-  area.GetComponent<engine::Image>()->color = {1, 1, 1, 0};
-  input->TouchField = area.AddComponent<game::FixedTouchField>();
-
-  GameObject& stick = NovaImagem(world, canvas, "Joystick", {.ancora = {0, 0}, .posicao = {250, 250}, .tamanho = {300, 300}}).gameObject();
-  auto* joystick = stick.AddComponent<platform::FixedJoystick>();
-  engine::Image& knob = NovaImagem(world, stick, "Handle", {.ancora = {0.5f, 0.5f}, .posicao = {}, .tamanho = {120, 120}});
-  knob.raycastTarget = false;
-  joystick->handle = knob.gameObject().GetComponent<engine::RectTransform>();
+  input->TouchField = campo;
   input->LeftJoystick = joystick;
+  input->Button = botaoPular;
 
-  engine::Button& pular = NovoBotao(world, canvas, "BntPular", {.ancora = {1, 0}, .posicao = {-200, 200}, .tamanho = {200, 200}}, "Pular");
-  input->Button = pular.gameObject().AddComponent<game::FixedButton>();
   NovoBotao(world, canvas, "BntResetarCamera", {.ancora = {1, 1}, .posicao = {-140, -60}, .tamanho = {240, 80}}, "Centralizar")
       .onClick.AddBinding("ThirdPersonInput.ResetarPHY", Em(engine::Ref<game::ThirdPersonInput>(input), &game::ThirdPersonInput::ResetarPHY));
 }

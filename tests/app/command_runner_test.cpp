@@ -19,6 +19,7 @@
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/widget_hint.hpp"
 #include "platform/ads/ad_network.hpp"
@@ -119,6 +120,19 @@ TEST_F(CommandRunnerTest, WidgetsListsKindStateAndBindings) {
   EXPECT_NE(listing.find("Porta2 Button interactable value= Carro.AbrirFecharPortas(2)\n"), std::string::npos);
   EXPECT_NE(listing.find("Travado Button not-interactable"), std::string::npos);
   EXPECT_EQ(listing.find("Escondido"), std::string::npos);
+}
+
+// A caption goes by its control's name; hidden and empty texts are left out.
+TEST_F(CommandRunnerTest, TextsListsTheWordsOnScreen) {
+  engine::GameObject* hud = engine::GameObject::Find("Hud");
+  Child(engine::GameObject::Find("BntEntrar"), "Text")->AddComponent<engine::Text>()->text = "Get in";
+  Child(hud, "Aviso")->AddComponent<engine::Text>()->text = "Tanque \x1b cheio";
+  Child(hud, "Vazio")->AddComponent<engine::Text>();
+  engine::GameObject* fechado = Child(hud, "Fechado");
+  Child(fechado, "Text")->AddComponent<engine::Text>()->text = "Hidden";
+  fechado->SetActive(false);
+  EXPECT_EQ(Run("texts\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "BntEntrar \"Get in\"\nAviso \"Tanque \\x1b cheio\"\n");
 }
 
 TEST_F(CommandRunnerTest, StatePrintsEveryKeyInOrder) {

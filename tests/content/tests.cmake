@@ -32,3 +32,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/clima_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zonas_mapa_test.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/menu_links_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/terceira_pessoa_test.cpp
+)

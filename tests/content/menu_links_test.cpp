@@ -164,6 +164,33 @@ TEST_F(MenuLinks, AnUnknownDeviceLanguageOpensThePanelOverTheMenu) {
   EXPECT_EQ(platform::localization::Localization::Current().Language(), "hi");
 }
 
+// The side screens sit beside the menu's own controls: with nothing open (a car shown, so its skin
+// and unlock buttons are up) every shown control takes a finger put on it, and with a panel open
+// every control of the panel does (what lies behind it it covers on purpose).
+TEST_F(MenuLinks, NoControlCoversAnother) {
+  Abrir();
+  ASSERT_TRUE(Tocar("BntCategoria_premium"));
+  const auto conferir = [](const std::string& quando, const char* painel) {
+    int vistos = 0;
+    for (const engine::WidgetInfo& info : engine::WidgetRegistry::List()) {
+      engine::Widget* w = info.widget.Get();
+      if (!w || !w->gameObject().GetComponent<engine::RectTransform>()) continue;
+      if (painel && info.path.find(std::string("/") + painel + "/") == std::string::npos) continue;
+      const engine::PressLanding onde = engine::UiEvents::Landing(w->gameObject());
+      ++vistos;
+      EXPECT_TRUE(onde.reachesTarget) << quando << ": " << info.path << " is covered by "
+                                      << (onde.object ? onde.object->name : std::string("nothing"));
+    }
+    EXPECT_GT(vistos, 10) << quando;
+  };
+  conferir("menu", nullptr);
+  ASSERT_TRUE(Tocar("BntNossosJogos"));
+  conferir("games panel", "PainelNossosJogos");
+  ASSERT_TRUE(Tocar("BntFecharNossosJogos"));
+  ASSERT_TRUE(Tocar("BntLanguage"));
+  conferir("language panel", "PainelEscolherIdioma");
+}
+
 TEST_F(MenuLinks, ThePreviewTurnsOnItsOwnAndADragTurnsItBack) {
   Abrir();
   const engine::Transform& preview = GameObject::Find("PersonagemPreview")->transform();

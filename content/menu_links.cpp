@@ -54,6 +54,19 @@ void Abrir(engine::Button& botao, GameObject& painel, bool mostrar) {
                                  painel.name);
 }
 
+// The maker's four pages (chat, group, photos, channel), one button each, named with `sufixo` and
+// placed by `caixa`, bound to the link component's operations.
+template <class T>
+void BotoesDoFabricante(engine::World& world, GameObject& pai, const Ref<T>& links, const std::string& componente,
+                        const std::string& sufixo, const std::array<std::pair<const char*, void (T::*)()>, 4>& abrir,
+                        Caixa (*caixa)(int)) {
+  static constexpr std::array<std::pair<const char*, const char*>, 4> kBotoes = {
+      {{"BntChat", "Chat"}, {"BntGrupo", "Grupo"}, {"BntFotos", "Fotos"}, {"BntCanal", "Canal"}}};
+  for (std::size_t i = 0; i < kBotoes.size(); ++i)
+    NovoBotao(world, pai, kBotoes[i].first + sufixo, caixa(static_cast<int>(i)), kBotoes[i].second)
+        .onClick.AddBinding(componente + "." + abrir[i].first, Em(links, abrir[i].second));
+}
+
 struct Jogo {
   const char* nome;
   void (FacebookEPlayeAppStore::*banner)();
@@ -121,21 +134,12 @@ void PainelNossosJogos(engine::World& world, GameObject& canvas, GameObject& pai
       .onClick.AddBinding("SwiperController.Next", Em(s, &game::SwiperController::Next));
 
   // The maker's pages, along the bottom.
-  struct Pagina {
-    const char* nome;
-    const char* legenda;
-    const char* rotulo;
-    void (AbrirLinksGeral::*abrir)();
-  };
-  const std::array<Pagina, 4> paginas = {{
-      {"BntChatJogos", "Chat", "AbrirDiscord", &AbrirLinksGeral::AbrirDiscord},
-      {"BntGrupoJogos", "Grupo", "AbrirGrupoFacebook", &AbrirLinksGeral::AbrirGrupoFacebook},
-      {"BntFotosJogos", "Fotos", "AbrirInstagramTolmar", &AbrirLinksGeral::AbrirInstagramTolmar},
-      {"BntCanalJogos", "Canal", "AbrirCanalYoutube", &AbrirLinksGeral::AbrirCanalYoutube},
-  }};
-  for (std::size_t i = 0; i < paginas.size(); ++i)
-    NovoBotao(world, painel, paginas[i].nome, {.ancora = {0.5f, 0}, .posicao = {-450 + 180 * static_cast<float>(i), 60}}, paginas[i].legenda)
-        .onClick.AddBinding(std::string("AbrirLinksGeral.") + paginas[i].rotulo, Em(links, paginas[i].abrir));
+  BotoesDoFabricante<AbrirLinksGeral>(world, painel, links, "AbrirLinksGeral", "Jogos",
+                                      {{{"AbrirDiscord", &AbrirLinksGeral::AbrirDiscord},
+                                        {"AbrirGrupoFacebook", &AbrirLinksGeral::AbrirGrupoFacebook},
+                                        {"AbrirInstagramTolmar", &AbrirLinksGeral::AbrirInstagramTolmar},
+                                        {"AbrirCanalYoutube", &AbrirLinksGeral::AbrirCanalYoutube}}},
+                                      [](int i) { return Caixa{.ancora = {0.5f, 0}, .posicao = {-450 + 180 * static_cast<float>(i), 60}}; });
   NovoBotao(world, painel, "BntVideoJogos", {.ancora = {0.5f, 0}, .posicao = {270, 60}}, "Ver vídeo")
       .onClick.AddBinding("AbrirLinksGeral.AbrirTYLink", video, Em(links, &AbrirLinksGeral::AbrirTYLink));
   // Leaving from here quits the game, as the menu's own exit does.
@@ -157,21 +161,12 @@ void MontarLinksMenu(engine::World& world, GameObject& canvas, GameObject& paine
   const Ref<AbrirLinksGeral> geral = links.AddComponent<AbrirLinksGeral>();
 
   // The maker's pages, down the right edge under the language button.
-  struct Pagina {
-    const char* nome;
-    const char* legenda;
-    const char* rotulo;
-    void (FacebookEPlayeAppStore::*abrir)();
-  };
-  const std::array<Pagina, 4> paginas = {{
-      {"BntChat", "Chat", "AbrirDiscord", &FacebookEPlayeAppStore::AbrirDiscord},
-      {"BntGrupo", "Grupo", "AbrirFacebook", &FacebookEPlayeAppStore::AbrirFacebook},
-      {"BntFotos", "Fotos", "AbrirInstagramTolmar", &FacebookEPlayeAppStore::AbrirInstagramTolmar},
-      {"BntCanal", "Canal", "AbrirYoutube", &FacebookEPlayeAppStore::AbrirYoutube},
-  }};
-  for (std::size_t i = 0; i < paginas.size(); ++i)
-    NovoBotao(world, painel, paginas[i].nome, Coluna(1, static_cast<int>(i)), paginas[i].legenda)
-        .onClick.AddBinding(std::string("FacebookEPlayeAppStore.") + paginas[i].rotulo, Em(menuLinks, paginas[i].abrir));
+  BotoesDoFabricante<FacebookEPlayeAppStore>(world, painel, menuLinks, "FacebookEPlayeAppStore", "",
+                                             {{{"AbrirDiscord", &FacebookEPlayeAppStore::AbrirDiscord},
+                                               {"AbrirFacebook", &FacebookEPlayeAppStore::AbrirFacebook},
+                                               {"AbrirInstagramTolmar", &FacebookEPlayeAppStore::AbrirInstagramTolmar},
+                                               {"AbrirYoutube", &FacebookEPlayeAppStore::AbrirYoutube}}},
+                                             [](int i) { return Coluna(1, i); });
   NovoBotao(world, painel, "BntComoJogar", Coluna(1, 4), "Como jogar")
       .onClick.AddBinding("FacebookEPlayeAppStore.AbrirTY", platform::os::LinkSettings::Current().video,
                           Em(menuLinks, &FacebookEPlayeAppStore::AbrirTY));

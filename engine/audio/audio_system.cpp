@@ -21,6 +21,66 @@ static_assert((AudioSystem::kHistory & kHistoryMask) == 0);
 constexpr std::size_t kLastFrameLimit = 10 * AudioSystem::kSampleRate;
 constexpr float kRampStep = 1.0f / static_cast<float>(AudioSystem::kRampSamples);
 
+// One biquad section (transposed direct form II) for both channels.
+struct FilterSection {
+  float b0, b1, b2, a1, a2, zl1, zl2, zr1, zr2;
+};
+
+// Both channels side by side in one register (the last two lanes idle).
+using Lanes = float __attribute__((vector_size(16)));
+
+// A section as the pass below runs it. With y = b0 x + z1 put into the state updates,
+//   z1' = (b1 - a1 b0) x + z2 - a1 z1,   z2' = (b2 - a2 b0) x - a2 z1,
+// so the state waits on one multiply and one subtraction a sample rather than on the output's
+// addition as well: the chain from one sample to the next is what bounds a filter.
+struct FilterLanes {
+  Lanes b0, c1, c2, a1, a2, z1, z2;
+};
+
+FilterLanes ToLanes(const FilterSection& q) {
+  const float c1 = static_cast<float>(double{q.b1} - double{q.a1} * double{q.b0});
+  const float c2 = static_cast<float>(double{q.b2} - double{q.a2} * double{q.b0});
+  return {Lanes{q.b0, q.b0, 0, 0}, Lanes{c1, c1, 0, 0}, Lanes{c2, c2, 0, 0}, Lanes{q.a1, q.a1, 0, 0},
+          Lanes{q.a2, q.a2, 0, 0},  Lanes{q.zl1, q.zr1, 0, 0}, Lanes{q.zl2, q.zr2, 0, 0}};
+}
+
+inline void FilterStep(FilterLanes& q, Lanes& v) {
+  const Lanes y = q.b0 * v + q.z1;
+  const Lanes z1 = (q.c1 * v + q.z2) - q.a1 * q.z1;
+  q.z2 = q.c2 * v - q.a2 * q.z1;
+  q.z1 = z1;
+  v = y;
+}
+
+void KeepState(const FilterLanes& q, FilterSection& f) {
+  f.zl1 = q.z1[0];
+  f.zr1 = q.z1[1];
+  f.zl2 = q.z2[0];
+  f.zr2 = q.z2[1];
+}
+
+// Every section in one pass: each sample's chain through the sections overlaps the next
+// sample's, where a pass per section would wait on every sample. The count is fixed at compile
+// time so that the states stay in registers: through memory every sample would wait on the
+// last one's stores.
+template <int N>
+void FilterPass(FilterSection (&f)[3], const float* x, const float* mono, float* m, int frames, float from,
+                float delta) {
+  FilterLanes s0 = ToLanes(f[0]), s1 = ToLanes(f[1]), s2 = ToLanes(f[2]);
+  for (int i = 0; i < frames; ++i) {
+    Lanes v{x[2 * i] + mono[i], x[2 * i + 1] + mono[i], 0, 0};
+    if constexpr (N >= 1) FilterStep(s0, v);
+    if constexpr (N >= 2) FilterStep(s1, v);
+    if constexpr (N >= 3) FilterStep(s2, v);
+    const float g = from + delta * static_cast<float>(i + 1);
+    m[2 * i] += v[0] * g;
+    m[2 * i + 1] += v[1] * g;
+  }
+  if constexpr (N >= 1) KeepState(s0, f[0]);
+  if constexpr (N >= 2) KeepState(s1, f[1]);
+  if constexpr (N >= 3) KeepState(s2, f[2]);
+}
+
 float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
 float SafeVolume(float v) { return std::clamp(Finite(v, 0.0f), 0.0f, 1.0f); }
@@ -173,12 +233,21 @@ void AudioSystem::SetSourcePosition(AudioSource& source, double frames) {
 bool AudioSystem::SourceHistory(const AudioSource& source, int channel, std::span<float> samples) const {
   if (source.voice_ < 0) return false;
   const Voice& v = voices_[static_cast<std::size_t>(source.voice_)];
-  std::fill(samples.begin(), samples.end(), 0.0f);
-  if (channel < 0 || channel >= v.channels || samples.size() > kHistory) return true;
+  if (channel < 0 || channel >= v.channels || samples.size() > kHistory) {
+    std::fill(samples.begin(), samples.end(), 0.0f);
+    return true;
+  }
   const float* ring = v.history.data() + static_cast<std::size_t>(channel) * kHistory;
   const std::size_t n = samples.size();
   const std::size_t have = std::min(n, v.written);
-  for (std::size_t i = 0; i < have; ++i) samples[n - have + i] = ring[(v.written - have + i) & kHistoryMask];
+  std::fill(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(n - have), 0.0f);  // before it played
+  // At most two runs of the ring: from the oldest sample wanted to the ring's end, then on from
+  // its start.
+  const std::size_t from = (v.written - have) & kHistoryMask;
+  const std::size_t first = std::min(have, kHistory - from);
+  float* to = samples.data() + (n - have);
+  std::memcpy(to, ring + from, first * sizeof(float));
+  std::memcpy(to + first, ring, (have - first) * sizeof(float));
   return true;
 }
 
@@ -427,8 +496,7 @@ void AudioSystem::ProcessBus(Bus& bus, int frames) {
   levelDb = hasLevel ? std::clamp(Finite(levelDb, 0.0f), -80.0f, 20.0f) : 0.0f;
   const float level = levelDb <= -80.0f ? 0.0f : levelDb == 0.0f ? 1.0f : std::pow(10.0f, levelDb / 20.0f);
 
-  // Every section in one pass, both channels side by side: each sample's chain through the
-  // sections overlaps the next sample's, where a pass per section would wait on every sample.
+  // The sections in the order the sound meets them: the shelf, then the two low-pass halves.
   Bus::Biquad* sections[3];
   int count = 0;
   if (bus.shelfOn) sections[count++] = &bus.shelf;
@@ -436,9 +504,7 @@ void AudioSystem::ProcessBus(Bus& bus, int frames) {
     sections[count++] = &bus.lowPass[0];
     sections[count++] = &bus.lowPass[1];
   }
-  struct Section {
-    float b0, b1, b2, a1, a2, zl1, zl2, zr1, zr2;
-  } f[3];
+  FilterSection f[3]{};
   for (int k = 0; k < count; ++k) {
     const Bus::Biquad& q = *sections[k];
     f[k] = {q.b0, q.b1, q.b2, q.a1, q.a2, q.z1[0], q.z2[0], q.z1[1], q.z2[1]};
@@ -455,21 +521,11 @@ void AudioSystem::ProcessBus(Bus& bus, int frames) {
     bus.level = level;
     return;
   }
-  for (int i = 0; i < frames; ++i) {
-    float l = x[2 * i] + mono[i], r = x[2 * i + 1] + mono[i];
-    for (int k = 0; k < count; ++k) {
-      Section& q = f[k];
-      const float yl = q.b0 * l + q.zl1, yr = q.b0 * r + q.zr1;
-      q.zl1 = q.b1 * l - q.a1 * yl + q.zl2;
-      q.zr1 = q.b1 * r - q.a1 * yr + q.zr2;
-      q.zl2 = q.b2 * l - q.a2 * yl;
-      q.zr2 = q.b2 * r - q.a2 * yr;
-      l = yl;
-      r = yr;
-    }
-    const float g = from + delta * static_cast<float>(i + 1);
-    m[2 * i] += l * g;
-    m[2 * i + 1] += r * g;
+  switch (count) {
+    case 0: FilterPass<0>(f, x, mono, m, frames, from, delta); break;
+    case 1: FilterPass<1>(f, x, mono, m, frames, from, delta); break;
+    case 2: FilterPass<2>(f, x, mono, m, frames, from, delta); break;
+    default: FilterPass<3>(f, x, mono, m, frames, from, delta); break;
   }
   for (int k = 0; k < count; ++k) {
     Bus::Biquad& q = *sections[k];

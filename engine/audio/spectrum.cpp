@@ -64,16 +64,35 @@ bool SpectrumLengthAccepted(std::size_t bins) { return bins >= 64 && bins <= 819
 void MagnitudeSpectrum(std::span<const float> samples, FFTWindow window, std::span<float> bins) {
   const std::size_t n = bins.size() * 2;
   if (!SpectrumLengthAccepted(bins.size()) || samples.size() != n) return;
-  const auto& [weights, sum] = WindowTable(window, n);
+  // A speaker asks for the same length and window every frame: the last ones are kept at hand.
+  thread_local const std::pair<std::vector<float>, double>* table = nullptr;
+  thread_local kiss_fftr_cfg config = nullptr;
+  thread_local std::size_t tableLength = 0;
+  thread_local FFTWindow tableWindow = FFTWindow::Rectangular;
+  if (!table || tableLength != n || tableWindow != window) {
+    table = &WindowTable(window, n);
+    config = ConfigFor(n);
+    tableLength = n;
+    tableWindow = window;
+  }
+  const auto& [weights, sum] = *table;
   thread_local std::vector<kiss_fft_scalar> in;
   thread_local std::vector<kiss_fft_cpx> out;
-  in.resize(n);
   out.resize(n / 2 + 1);
-  for (std::size_t i = 0; i < n; ++i) in[i] = samples[i] * weights[i];
-  kiss_fftr(ConfigFor(n), in.data(), out.data());
-  const double scale = sum > 0.0 ? 2.0 / sum : 0.0;
-  for (std::size_t k = 0; k < bins.size(); ++k)
-    bins[k] = static_cast<float>(std::hypot(out[k].r, out[k].i) * scale);
+  // The rectangular window weighs every sample 1: the samples go to the transform as they are.
+  const kiss_fft_scalar* input = samples.data();
+  if (window != FFTWindow::Rectangular) {
+    in.resize(n);
+    for (std::size_t i = 0; i < n; ++i) in[i] = samples[i] * weights[i];
+    input = in.data();
+  }
+  kiss_fftr(config, input, out.data());
+  // Float magnitudes: a bin never comes near the float range, so the plain square root (which
+  // the compiler widens) loses nothing a slower overflow-safe one would keep.
+  const float scale = sum > 0.0 ? static_cast<float>(2.0 / sum) : 0.0f;
+  const kiss_fft_cpx* o = out.data();
+  float* b = bins.data();
+  for (std::size_t k = 0; k < bins.size(); ++k) b[k] = std::sqrt(o[k].r * o[k].r + o[k].i * o[k].i) * scale;
 }
 
 }  // namespace engine

@@ -359,7 +359,21 @@ void AudioSystem::MixVoice(Voice& v, float* out, float* monoOut, int frames) {
       std::uint64_t fp = static_cast<std::uint64_t>(pos * kOne);
       const std::uint64_t fstep = static_cast<std::uint64_t>(step * kOne);
       constexpr float kFraction = 1.0f / 4294967296.0f;
-      if (stereo) {
+      if (stereo && dg == 0.0f) {  // the music at its level: no ramp to chain one sample to the next
+        for (int k = 0; k < m; ++k) {
+          const std::size_t i0 = static_cast<std::size_t>(fp >> 32);
+          const float fr = static_cast<float>(static_cast<std::uint32_t>(fp)) * kFraction;
+          const float* f = s + 2 * i0;
+          const float l = (f[0] + (f[2] - f[0]) * fr) * g, r = (f[1] + (f[3] - f[1]) * fr) * g;
+          o[2 * k] += l;
+          o[2 * k + 1] += r;
+          const std::size_t at = (w + static_cast<std::size_t>(k)) & kHistoryMask;
+          ring0[at] = l;
+          ring1[at] = r;
+          fp += fstep;
+        }
+        w += static_cast<std::size_t>(m);
+      } else if (stereo) {
         for (int k = 0; k < m; ++k) {
           g += dg;
           const std::size_t i0 = static_cast<std::size_t>(fp >> 32);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -280,6 +282,72 @@ TEST_F(MusicBusTest, GraveLiftsTheBassOnly) {
   auto at = [](const std::vector<float>& b, double hz) { return b[static_cast<std::size_t>(std::lround(hz / BinHz()))]; };
   EXPECT_NEAR(20.0 * std::log10(at(lifted, 50) / at(flat, 50)), 12.0, 1.0);
   EXPECT_NEAR(20.0 * std::log10(at(lifted, 5000) / at(flat, 5000)), 0.0, 0.5);
+}
+
+// The bus's sections against the textbook ones run in double precision on the same samples: the
+// mixer reorders the sums for speed, which may move the last bits and nothing more.
+TEST_F(MusicBusTest, TheFiltersAgreeWithTheTextbookSections) {
+  struct Case {
+    float cutoff, bass;
+  };
+  for (const Case& c : {Case{500.0f, 6.0f}, Case{60.0f, -12.0f}, Case{12000.0f, 0.0f}, Case{20000.0f, 24.0f}}) {
+    SCOPED_TRACE(testing::Message() << "abafado " << c.cutoff << ", grave " << c.bass);
+    World fresh;
+    AudioSystem& bus = fresh.GetSystem<AudioSystem>();
+    std::vector<float> out;
+    bus.SetOutputTap([&](std::span<const float> block) { out.insert(out.end(), block.begin(), block.end()); });
+    auto* m = fresh.CreateAsset<AudioMixer>("MixerSom");
+    m->Expose("abafado", c.cutoff);
+    m->Expose("grave", c.bass);
+    m->Expose("volume", 0.0f);
+    std::vector<float> noise(kRate / 2);
+    unsigned state = 3;
+    for (float& v : noise) v = static_cast<float>((state = state * 1664525u + 1013904223u) >> 8) / 16777216.0f - 0.5f;
+    auto* clip = fresh.CreateAsset<AudioClip>("Ruido");
+    clip->SetData(noise, 1, kRate);
+    auto* s = fresh.CreateGameObject("Musica")->AddComponent<AudioSource>();
+    s->playOnAwake = false;
+    s->clip = clip;
+    s->outputAudioMixerGroup = fresh.CreateAsset<AudioMixerGroup>("Musica", m);
+    s->Play();
+    bus.Render(0.4);
+    const std::vector<float> heardLeft = Channel(out, 0);
+    ASSERT_EQ(heardLeft.size(), static_cast<std::size_t>(0.4 * kRate));
+
+    struct Section {
+      double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
+      double Step(double x) {
+        const double y = b0 * x + z1;
+        z1 = b1 * x - a1 * y + z2;
+        z2 = b2 * x - a2 * y;
+        return y;
+      }
+    };
+    std::vector<Section> chain;
+    const double pi = std::numbers::pi;
+    if (c.bass != 0.0f) {
+      const double A = std::pow(10.0, c.bass / 40.0), w0 = 2.0 * pi * 200.0 / kRate, cw = std::cos(w0);
+      const double sa = 2.0 * std::sqrt(A) * std::sin(w0) / 2.0 * std::sqrt(2.0), a0 = (A + 1) + (A - 1) * cw + sa;
+      chain.push_back({A * ((A + 1) - (A - 1) * cw + sa) / a0, 2 * A * ((A - 1) - (A + 1) * cw) / a0,
+                       A * ((A + 1) - (A - 1) * cw - sa) / a0, -2 * ((A - 1) + (A + 1) * cw) / a0,
+                       ((A + 1) + (A - 1) * cw - sa) / a0});
+    }
+    if (c.cutoff < 20000.0f) {
+      const double w0 = 2.0 * pi * c.cutoff / kRate, cw = std::cos(w0);
+      for (double q : {0.54119610, 1.30656296}) {
+        const double alpha = std::sin(w0) / (2.0 * q), a0 = 1.0 + alpha;
+        chain.push_back({(1.0 - cw) / 2.0 / a0, (1.0 - cw) / a0, (1.0 - cw) / 2.0 / a0, -2.0 * cw / a0, (1.0 - alpha) / a0});
+      }
+    }
+    double gain = 0.0, worst = 0.0;
+    for (std::size_t i = 0; i < heardLeft.size(); ++i) {
+      gain = std::min(1.0, gain + 1.0 / AudioSystem::kRampSamples);  // the start's ramp
+      double y = noise[i] * gain;
+      for (Section& q : chain) y = q.Step(y);
+      worst = std::max(worst, std::abs(y - heardLeft[i]));
+    }
+    EXPECT_LT(worst, 1e-4);
+  }
 }
 
 TEST_F(MusicBusTest, AMixerWithoutTheNamesLeavesItsSoundAlone) {

@@ -527,8 +527,18 @@ void AudioSystem::ProcessBus(Bus& bus, int frames) {
   const float* mono = bus.mono.data();
   float* m = master_.data();
   const float from = bus.level, delta = (level - from) / static_cast<float>(frames);
-  if (count == 0 && delta == 0.0f) {  // a plain bus at a steady level: one pass the compiler widens
-    for (int i = 0; i < frames; ++i) {
+  if (count == 0 && delta == 0.0f) {  // a plain bus at a steady level: two frames at a time
+    const Lanes gain{level, level, level, level};
+    int i = 0;
+    for (; i + 1 < frames; i += 2) {
+      Lanes in, to;
+      std::memcpy(&in, x + 2 * i, sizeof in);
+      std::memcpy(&to, m + 2 * i, sizeof to);
+      const Lanes centre{mono[i], mono[i], mono[i + 1], mono[i + 1]};
+      to += (in + centre) * gain;
+      std::memcpy(m + 2 * i, &to, sizeof to);
+    }
+    for (; i < frames; ++i) {
       m[2 * i] += (x[2 * i] + mono[i]) * level;
       m[2 * i + 1] += (x[2 * i + 1] + mono[i]) * level;
     }

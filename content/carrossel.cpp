@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/assets.hpp"
+#include "content/carretinha.hpp"
 #include "content/cars.hpp"
 #include "content/ui_builder.hpp"
 #include "engine/core/game_object.hpp"
@@ -49,7 +50,7 @@ struct Familia {
   bool game::ScrollSnapRect::*flag;
 };
 
-constexpr std::array<Familia, 10> kFamilias = {{
+constexpr std::array<Familia, 16> kFamilias = {{
     {FamiliaCarrossel::Rodas, "Rodas", "Rodas", &game::ScrollSnapRect::carro, &game::ScrollSnapRect::rodas},
     {FamiliaCarrossel::TamanhoRodas, "TamanhoRodas", "Tamanho da roda", &game::ScrollSnapRect::carro,
      &game::ScrollSnapRect::tamanhoRodas},
@@ -66,6 +67,18 @@ constexpr std::array<Familia, 10> kFamilias = {{
      &game::ScrollSnapRect::AltoFalante},
     {FamiliaCarrossel::Roupa, "Roupa", "Roupa", &game::ScrollSnapRect::personagem,
      &game::ScrollSnapRect::personagemMasculino},
+    {FamiliaCarrossel::RodasCarretinha, "RodasCarretinha", "Rodas", &game::ScrollSnapRect::carretinha,
+     &game::ScrollSnapRect::rodasCarretinha},
+    {FamiliaCarrossel::SonsCarretinha, "SonsCarretinha", "Caixa de som", &game::ScrollSnapRect::carretinha,
+     &game::ScrollSnapRect::sonsCarretinha},
+    {FamiliaCarrossel::CorCaixaCarretinha, "CorCaixaCarretinha", "Caixa", &game::ScrollSnapRect::carretinha,
+     &game::ScrollSnapRect::CorCaixaCarretinha},
+    {FamiliaCarrossel::CorCornetaCarretinha, "CorCornetaCarretinha", "Corneta", &game::ScrollSnapRect::carretinha,
+     &game::ScrollSnapRect::CorCornetaCarretinha},
+    {FamiliaCarrossel::CorTwisterCarretinha, "CorTwisterCarretinha", "Twister", &game::ScrollSnapRect::carretinha,
+     &game::ScrollSnapRect::CorTwisterCarretinha},
+    {FamiliaCarrossel::AltoFalanteCarretinha, "AltoFalanteCarretinha", "Alto-falante",
+     &game::ScrollSnapRect::carretinha, &game::ScrollSnapRect::AltoFalanteCarretinha},
 }};
 
 const Familia& DaFamilia(FamiliaCarrossel qual) {
@@ -78,10 +91,12 @@ const Familia& DaFamilia(FamiliaCarrossel qual) {
 std::string Legenda(FamiliaCarrossel qual, int i) {
   const std::string n = std::to_string(i + 1);
   switch (qual) {
-    case FamiliaCarrossel::Rodas: return "Roda " + n;
+    case FamiliaCarrossel::Rodas:
+    case FamiliaCarrossel::RodasCarretinha: return "Roda " + n;
     // No rim 23 in the table: the last size is 24.
     case FamiliaCarrossel::TamanhoRodas: return "Aro " + std::to_string(i < 10 ? 13 + i : 24);
-    case FamiliaCarrossel::Sons: return i == 0 ? "Sem som" : "Som " + std::to_string(i);
+    case FamiliaCarrossel::Sons:
+    case FamiliaCarrossel::SonsCarretinha: return i == 0 ? "Sem som" : "Som " + std::to_string(i);
     case FamiliaCarrossel::ForroPorta: return "Forro " + n;
     case FamiliaCarrossel::Ronco: return "Ronco " + n;
     case FamiliaCarrossel::Roupa: return "Roupa " + n;
@@ -132,7 +147,10 @@ int PaginasCarrossel(FamiliaCarrossel familia) {
     case FamiliaCarrossel::Sons: return mais.sons;
     case FamiliaCarrossel::ForroPorta: return mais.forros;
     case FamiliaCarrossel::Ronco: return mais.roncos;
-    case FamiliaCarrossel::AltoFalante: return kQtdTexturasAltoFalante;
+    case FamiliaCarrossel::AltoFalante:
+    case FamiliaCarrossel::AltoFalanteCarretinha: return kQtdTexturasAltoFalante;
+    case FamiliaCarrossel::RodasCarretinha: return kQtdRodasCarretinha;
+    case FamiliaCarrossel::SonsCarretinha: return kQtdSonsCarretinha;
     case FamiliaCarrossel::Roupa: return kQtdRoupas;
     default: return kQtdTexturasCor;
   }
@@ -244,6 +262,20 @@ std::array<engine::Ref<game::ScrollSnapRect>, kFamiliasOficina.size()> MontarCar
     carrosseis[i] = &NovoCarrossel(world, pai, f, PaginasCarrossel(f), lugares[i].ancora, lugares[i].posicao);
   }
   return carrosseis;
+}
+
+// The trailer's models down the left, its box textures down the right, placed as the car garage's.
+void MontarCarrosseisOficinaCarretinha(engine::World& world, GameObject& pai) {
+  constexpr std::array<FamiliaCarrossel, 6> kCarretinha = {
+      FamiliaCarrossel::RodasCarretinha,    FamiliaCarrossel::SonsCarretinha,       FamiliaCarrossel::CorCaixaCarretinha,
+      FamiliaCarrossel::CorCornetaCarretinha, FamiliaCarrossel::CorTwisterCarretinha, FamiliaCarrossel::AltoFalanteCarretinha};
+  // The car garage's places: its first two rows on the left, its first four on the right.
+  const LugaresCarrosseis lugares = LugaresLaterais();
+  constexpr std::array<std::size_t, 6> kLugar = {0, 1, 5, 6, 7, 8};
+  for (std::size_t i = 0; i < kCarretinha.size(); ++i) {
+    const LugarCarrossel& l = lugares[kLugar[i]];
+    NovoCarrossel(world, pai, kCarretinha[i], PaginasCarrossel(kCarretinha[i]), l.ancora, l.posicao);
+  }
 }
 
 }  // namespace content

@@ -31,6 +31,12 @@ enum class FamiliaCarrossel {
   CorTwister,
   AltoFalante,
   Roupa,  // the clothes of the character's stored skin
+  RodasCarretinha,  // the trailer's wheel models
+  SonsCarretinha,   // the trailer's sound boxes, model 0 none
+  CorCaixaCarretinha,  // the four textures of the trailer's sound-box parts
+  CorCornetaCarretinha,
+  CorTwisterCarretinha,
+  AltoFalanteCarretinha,
 };
 
 // The carousel's object name: "Carrossel" and the family ("CarrosselRodas"). Its buttons are
@@ -72,5 +78,9 @@ LugaresCarrosseis LugaresLaterais();
 // The garage's carousels under `pai`, each at its place; in kFamiliasOficina order.
 std::array<engine::Ref<game::ScrollSnapRect>, kFamiliasOficina.size()> MontarCarrosseisOficina(
     engine::World& world, engine::GameObject& pai, const LugaresCarrosseis& lugares = LugaresLaterais());
+
+// The trailer garage's carousels under `pai`, laid out as the car garage's: the models on the left,
+// the sound-box textures on the right.
+void MontarCarrosseisOficinaCarretinha(engine::World& world, engine::GameObject& pai);
 
 }  // namespace content

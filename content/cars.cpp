@@ -42,6 +42,7 @@
 #include "game/play/entrar_sair_carro.hpp"
 #include "platform/shadow/blob_shadow.hpp"
 #include "platform/vehicle/car_controller.hpp"
+#include "platform/vehicle/trailer_attach_point.hpp"
 #include "platform/vehicle/wheel_collider.hpp"
 
 namespace content {
@@ -929,6 +930,13 @@ class MontadorCarro {
     GameObject& engate = Filho(raiz, "Engate", {0, 0.45f, -(Frente() + 1.1f)});
     engate.tag = "EngateCarro";
     carro_->carro.engateTransform = &engate.transform();
+    // The ball a trailer's tongue meets: it tells the trailer that the car has backed up to it, and
+    // it is the car's attach point for the hitch itself. Small, and clear of the body behind the
+    // bumper, so that it meets nothing but a trailer's tongue.
+    auto* bola = engate.AddComponent<engine::SphereCollider>();
+    bola->isTrigger = true;
+    bola->radius = 0.2f;
+    engate.AddComponent<platform::TrailerAttachPoint>();
 
     // The working mirror renders the road behind; it is on only in realistic-mirror mode.
     GameObject& retrovisor = Filho(raiz, "Retrovisor", {0, 1.2f, 0.4f});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/cameras.hpp"
+#include "content/carretinha.hpp"
 #include "content/cars.hpp"
 #include "content/gps.hpp"
 #include "content/hud_jogo.hpp"
@@ -13,6 +14,7 @@
 #include "content/music_tracks.hpp"
 #include "content/objetos_cena.hpp"
 #include "content/oficina.hpp"
+#include "content/oficina_carretinha.hpp"
 #include "content/player.hpp"
 #include "content/servicos_cena.hpp"
 #include "engine/animation/animator.hpp"
@@ -234,6 +236,8 @@ void BuildMapaNovo(engine::Scene& scene) {
   // The hub is built first; the start order, not the build order, lets the spawner start before it.
   game::GameController& hub = MontarHub(world);
   MontarOficina(world, hub);
+  MontarCarretinha(world, hub);
+  MontarOficinaCarretinha(world);
   game::SpawnController& spawner = MontarSpawner(world);
   GameObject& zonaPortao = MontarMapa(world);
   MontarTocadores(world);

@@ -20,6 +20,8 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/zonas_mapa.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cameras.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/carretinha.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/oficina_carretinha.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/seletor_cor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_links.cpp

@@ -1,6 +1,9 @@
 #include "game/car/aplicar_visual.hpp"
 
+#include <cmath>
+
 #include "engine/core/transform.hpp"
+#include "engine/log/log.hpp"
 
 namespace game {
 namespace {
@@ -60,6 +63,31 @@ void PintarLed(engine::MeshRenderer* fita, engine::Light* luz, const engine::Col
     if (!materiais.empty() && materiais.front()) materiais.front()->color = cor;
   }
   if (luz) luz->color = cor;
+}
+
+PecasCaixaSom PecasDoModeloSom(const engine::GameObject* holder, int modelo) {
+  const engine::GameObject* escolhido = Filho(holder, modelo != 0 ? modelo : 1);
+  const engine::GameObject* caixa = Filho(escolhido, 0);
+  const engine::GameObject* fita = Filho(escolhido, 1);
+  const engine::GameObject* luz = Filho(fita, 0);
+  return {.caixa = caixa ? caixa->GetComponent<engine::SkinnedMeshRenderer>() : nullptr,
+          .fita = fita ? fita->GetComponent<engine::MeshRenderer>() : nullptr,
+          .luz = luz ? luz->GetComponent<engine::Light>() : nullptr};
+}
+
+// The period is taken out in double first, so that hours of play do not eat the float's precision.
+engine::Color CorDoCiclo(const engine::Gradient& gradiente, double tempo, double duracao) {
+  if (!(duracao > 0.0) || !std::isfinite(duracao)) return gradiente.Evaluate(0.0f);
+  const double fase = std::fmod(tempo / duracao, 2.0);
+  return gradiente.Evaluate(engine::Mathf::PingPong(static_cast<float>(fase), 1.0f));
+}
+
+IndiceGuardado ChecarIndice(int lido, int maior, int padrao, std::string_view quem, std::string_view oque) {
+  if (lido >= 0 && lido <= maior) return {lido, true};
+  const int valor = (padrao >= 0 && padrao <= maior) ? padrao : 0;
+  engine::Log::Warning(std::string(quem) + ": " + std::string(oque) + " " + std::to_string(lido) +
+                       " guardado fora de 0.." + std::to_string(maior) + ", usando " + std::to_string(valor));
+  return {valor, false};
 }
 
 }  // namespace game

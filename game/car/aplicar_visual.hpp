@@ -3,6 +3,7 @@
 // a holder, a material found by its run-time name, paint on a material, a colour on an LED strip.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/game_object.hpp"
@@ -37,5 +38,29 @@ void Pintar(engine::Material& material, const engine::Color& cor, float brilho, 
 // The LED's colour: the strip's first material (main colour) and the point light. Either may be
 // missing; the light is neither switched on nor off here.
 void PintarLed(engine::MeshRenderer* fita, engine::Light* luz, const engine::Color& cor);
+
+// The parts of a sound-box model (child m of the holder): the box body on its child 0, the LED strip
+// on its child 1 and the strip's point light on the strip's child 0. Model 0 is the "no sound box"
+// entry and has no parts of its own: it binds those of model 1, which stays hidden, so that later
+// texture and light changes still have somewhere to go. A holder without model 1 binds nothing.
+struct PecasCaixaSom {
+  engine::SkinnedMeshRenderer* caixa = nullptr;
+  engine::MeshRenderer* fita = nullptr;
+  engine::Light* luz = nullptr;
+};
+PecasCaixaSom PecasDoModeloSom(const engine::GameObject* holder, int modelo);
+
+// The colour cycle of an LED strip: the gradient ping-ponged over `duracao` seconds each way at
+// game time `tempo`. A duration that is not positive (or not finite) holds the gradient's start.
+engine::Color CorDoCiclo(const engine::Gradient& gradiente, double tempo, double duracao);
+
+// A stored model or texture index checked against 0..maior. Out of range, the owner's default is
+// used (0 when even that is out of range), a warning names the owner (`quem`, "Carro 3") and the
+// part, and `valido` is false so that the caller does not write it back.
+struct IndiceGuardado {
+  int valor;
+  bool valido;
+};
+IndiceGuardado ChecarIndice(int lido, int maior, int padrao, std::string_view quem, std::string_view oque);
 
 }  // namespace game

@@ -26,11 +26,8 @@ struct Indice {
 };
 
 Indice Checar(int lido, int maior, int padrao, int idCarro, std::string_view oque) {
-  if (lido >= 0 && lido <= maior) return {lido, true};
-  const int valor = (padrao >= 0 && padrao <= maior) ? padrao : 0;
-  engine::Log::Warning("Carro " + std::to_string(idCarro) + ": " + std::string(oque) + " " + std::to_string(lido) +
-                       " guardado fora de 0.." + std::to_string(maior) + ", usando " + std::to_string(valor));
-  return {valor, false};
+  const IndiceGuardado i = ChecarIndice(lido, maior, padrao, "Carro " + std::to_string(idCarro), oque);
+  return {i.valor, i.valido};
 }
 
 }  // namespace

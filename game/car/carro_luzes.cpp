@@ -11,8 +11,7 @@
 namespace game {
 namespace {
 
-// Game time ping-ponged between 0 and 1 over `meioPeriodo` seconds each way. The period is taken
-// out in double first, so that hours of play do not eat the float's precision.
+// Game time ping-ponged between 0 and 1 over `meioPeriodo` seconds each way.
 float PingPongTempo(double tempo, double meioPeriodo) {
   const double fase = std::fmod(tempo / meioPeriodo, 2.0);
   return engine::Mathf::PingPong(static_cast<float>(fase), 1.0f);
@@ -26,10 +25,7 @@ void Carro::Update() {
   if (neonCarro.oscNeonCarro)
     if (engine::Light* neon = neonCarro.neon.Get()) neon->intensity = 20.0f + 80.0f * PingPongTempo(agora, 1.0);
   if (sonsCarro.rgbLedSom) {
-    // A template without a positive half period stays on the gradient's start colour.
-    const double duracao = sonsCarro.duracao;
-    const float t = (duracao > 0.0 && std::isfinite(duracao)) ? PingPongTempo(agora, duracao) : 0.0f;
-    sonsCarro.corLedSom = sonsCarro.gradientRGBledSom.Evaluate(t);
+    sonsCarro.corLedSom = CorDoCiclo(sonsCarro.gradientRGBledSom, agora, sonsCarro.duracao);
     PintarLed(sonsCarro.ledsSomMeshRender.Get(), sonsCarro.LedSom_PointLight.Get(), sonsCarro.corLedSom);
   }
 }

@@ -91,14 +91,10 @@ void Carro::AplicarSomPortaMala(const TexturasAGravar& gravar) {
   engine::GameObject* sons = sonsCarro.sons.Get();
   MostrarModelo(sons, sonsCarro.qtdSons, sonsCarro.somSelecionado);
 
-  // Without a sound system the references point at model 1, which stays hidden.
-  engine::GameObject* modelo = Filho(sons, sonsCarro.somSelecionado != 0 ? sonsCarro.somSelecionado : 1);
-  engine::GameObject* caixa = Filho(modelo, 0);
-  engine::GameObject* fita = Filho(modelo, 1);
-  engine::GameObject* luz = Filho(fita, 0);
-  sonsCarro.caixaDeSom = caixa ? caixa->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
-  sonsCarro.ledsSomMeshRender = fita ? fita->GetComponent<engine::MeshRenderer>() : nullptr;
-  sonsCarro.LedSom_PointLight = luz ? luz->GetComponent<engine::Light>() : nullptr;
+  const PecasCaixaSom pecas = PecasDoModeloSom(sons, sonsCarro.somSelecionado);
+  sonsCarro.caixaDeSom = pecas.caixa;
+  sonsCarro.ledsSomMeshRender = pecas.fita;
+  sonsCarro.LedSom_PointLight = pecas.luz;
   PintarLed(sonsCarro.ledsSomMeshRender.Get(), nullptr, sonsCarro.corLedSom);
 
   VerificarLonaSomCarro();

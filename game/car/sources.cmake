@@ -18,5 +18,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/regular_vidros_carro.cpp
   ${CMAKE_CURRENT_LIST_DIR}/start_som.cpp
   ${CMAKE_CURRENT_LIST_DIR}/suspensao_ar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/engatar_carreta_som.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texturas_som.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vexo_carrocinha.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vexo_carrocinha_visual.cpp
 )

@@ -9,6 +9,7 @@
 #include "game/audio/mobile_rpm_from_vexo_v3.hpp"
 #include "game/audio/mobile_set_rpm_to_slider.hpp"
 #include "game/car/carro.hpp"
+#include "game/frontend/botoes_textura_som.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_camera.hpp"
@@ -287,36 +288,17 @@ void Oficina::VerificarLedeEoNeon() {
   Mostrar(bntNeonCarro, save->GetPecaBool(id, save->pecaCarro.neon));
 }
 
-void Oficina::EsconderBotoesTextura() {
-  Mostrar(bntCorAltoFalante, false);
-  Mostrar(bntCorCaixa, false);
-  Mostrar(bntCorTwister, false);
-  Mostrar(bntCorCorneta, false);
+BotoesTexturaSom Oficina::BotoesTextura() const {
+  return {.caixa = bntCorCaixa.Get(), .corneta = bntCorCorneta.Get(), .twister = bntCorTwister.Get(),
+          .altoFalante = bntCorAltoFalante.Get()};
 }
 
+void Oficina::EsconderBotoesTextura() { BotoesTextura().Esconder(); }
+
 void Oficina::AtivarModificadoresSom() {
-  EsconderBotoesTextura();
   Carro* carro = Carro::Instance();
-  const engine::GameObject* sons = carro ? carro->sonsCarro.sons.Get() : nullptr;
-  if (!sons) return;
-  const int filhos = sons->transform().ChildCount();
-  for (int i = 0; i <= carro->sonsCarro.qtdSons && i < filhos; ++i) {
-    const engine::GameObject& modelo = sons->transform().GetChild(i)->gameObject();
-    if (!modelo.ActiveInHierarchy()) continue;
-    ComponenteSom* componente = modelo.GetComponent<ComponenteSom>();
-    componenteSomAtual = componente;
-    // A model without its descriptor offers no texture.
-    if (!componente) continue;
-    // In this order: a later flag wins over an earlier one.
-    if (componente->semSom) EsconderBotoesTextura();
-    if (componente->corCaixa) Mostrar(bntCorCaixa, true);
-    if (componente->corCorneta) {
-      Mostrar(bntCorAltoFalante, false);
-      Mostrar(bntCorCorneta, true);
-    }
-    if (componente->corTwister) Mostrar(bntCorTwister, true);
-    if (componente->TexturaFundoAltoFalante) Mostrar(bntCorAltoFalante, true);
-  }
+  componenteSomAtual =
+      BotoesTextura().MostrarDoModelo(carro ? carro->sonsCarro.sons.Get() : nullptr, carro ? carro->sonsCarro.qtdSons : -1);
 }
 
 // ---- the roar test ---------------------------------------------------------------------------

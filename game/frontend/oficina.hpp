@@ -18,6 +18,7 @@ class Toggle;
 namespace game {
 
 class ComponenteSom;
+struct BotoesTexturaSom;
 class SaveController;
 
 class Oficina final : public engine::Component, public BancadaRonco {
@@ -89,6 +90,7 @@ class Oficina final : public engine::Component, public BancadaRonco {
 
   // The four texture buttons, hidden in the order the sound-system check hides them.
   void EsconderBotoesTextura();
+  BotoesTexturaSom BotoesTextura() const;
   // Each roar variant's driving feed on or off, its test feed the other way.
   void TrocarAlimentacaoRonco(bool teste);
 };

@@ -13,7 +13,9 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "game/car/carro.hpp"
+#include "game/car/vexo_carrocinha.hpp"
 #include "game/character/personagem_controller.hpp"
+#include "game/frontend/oficina_carretinha.hpp"
 #include "game/frontend/oficina.hpp"
 #include "game/save/save_controller.hpp"
 
@@ -57,6 +59,21 @@ void ScrollSnapRect::LerItemSelecionado() {
       ler(CorCorneta, qtdTexturasCor, c->sonsCarro.numTexturaCorCorneta);
       ler(CorTwister, qtdTexturasCor, c->sonsCarro.numTexturaCorTwister);
       ler(AltoFalante, qtdTexturasAltoFalante, c->sonsCarro.numTexturaAltoFalante);
+    }
+  }
+  if (carretinha) {
+    if (const Vexo_Carrocinha* t = Vexo_Carrocinha::Instance()) {
+      const auto ler = [this](bool familia, int qtd, int selecionado) {
+        if (!familia) return;
+        qtdItens = qtd;
+        itemSelecionado = selecionado;
+      };
+      ler(rodasCarretinha, t->qtdRodasCarretinha, t->rodaSelecionada);
+      ler(sonsCarretinha, t->qtdSons, t->somSelecionado);
+      ler(CorCaixaCarretinha, qtdTexturasCor, t->numTexturaCorCaixa);
+      ler(CorCornetaCarretinha, qtdTexturasCor, t->numTexturaCorCorneta);
+      ler(CorTwisterCarretinha, qtdTexturasCor, t->numTexturaCorTwister);
+      ler(AltoFalanteCarretinha, qtdTexturasAltoFalante, t->numTexturaAltoFalante);
     }
   }
   if (personagem && personagemMasculino) {
@@ -196,6 +213,19 @@ void ScrollSnapRect::AplicarItem(int page) {
       if (AltoFalante) c->MudarTexturaSomCarro(page, "AltoFalante");
     }
     if (oficina && sonsRonco) oficina->MudarRoncoCarro(page);
+  }
+  if (carretinha) {
+    OficinaCarretinha* oficina = rodasCarretinha || sonsCarretinha ? OficinaCarretinha::Instance() : nullptr;
+    if (oficina) {
+      if (sonsCarretinha) oficina->MudarSom(page);
+      if (rodasCarretinha) oficina->MudarRoda(page);
+    }
+    if (Vexo_Carrocinha* t = Vexo_Carrocinha::Instance()) {
+      if (CorCaixaCarretinha) t->MudarTexturaSomCarretinha(page, "CorCaixa");
+      if (CorCornetaCarretinha) t->MudarTexturaSomCarretinha(page, "CorCorneta");
+      if (CorTwisterCarretinha) t->MudarTexturaSomCarretinha(page, "CorTwister");
+      if (AltoFalanteCarretinha) t->MudarTexturaSomCarretinha(page, "AltoFalante");
+    }
   }
   if (personagem && personagemMasculino)
     if (PersonagemController* p = PersonagemController::Instance()) p->TrocarRoupaPersonagem(page);

@@ -1,4 +1,5 @@
 list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/botoes_textura_som.cpp
   ${CMAKE_CURRENT_LIST_DIR}/abas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_label.cpp
@@ -15,6 +16,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/loading_bar_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/oficina_carretinha.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina_entrar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/preset_list.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scroll_snap_rect.cpp

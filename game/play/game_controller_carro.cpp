@@ -3,6 +3,7 @@
 #include "engine/log/log.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "game/car/carro.hpp"
+#include "game/car/engatar_carreta_som.hpp"
 #include "game/character/character.hpp"
 #include "game/character/personagem_controller.hpp"
 #include "game/play/camera_print.hpp"
@@ -127,6 +128,7 @@ void GameController::EntrarCarro() {
   MovimentoAPe(jogador, false);
   ColocarEm(jogador, posPlayer.Get());
 
+  if (EngatarCarretaSom* engate = EngatarCarretaSom::Instance()) engate->VerificarCarretinha();
   atual->carro.playerDentroCarro = true;
   const SaveController* save = SaveController::Instance();
   atual->Retrovisor(save && save->GetRetrovisoresRealistas());

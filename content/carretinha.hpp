@@ -1,0 +1,29 @@
+#pragma once
+// The play map's trailer: its body on two wheels, the joint it hitches on, its sound boxes and LED,
+// the tongue that meets the car's hitch, and the hitch and unhitch buttons on the in-car HUD.
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+class World;
+}  // namespace engine
+
+namespace game {
+class GameController;
+class Vexo_Carrocinha;
+}  // namespace game
+
+namespace content {
+
+// What the trailer offers the garage carousels: wheel models and sound boxes (model 0 none).
+inline constexpr int kQtdRodasCarretinha = 3;
+inline constexpr int kQtdSonsCarretinha = 3;
+
+// Where it stands when the map opens: its tongue on the road's left, pointing along the road (+z),
+// so a car that drives past and stops ahead backs straight onto it.
+inline constexpr engine::Vector3 kPosicaoCarretinha{-4, 0, 20};
+
+// The trailer at kPosicaoCarretinha, and its hitch buttons on the hub's in-car HUD (built already).
+game::Vexo_Carrocinha& MontarCarretinha(engine::World& world, game::GameController& hub);
+
+}  // namespace content

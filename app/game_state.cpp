@@ -14,7 +14,10 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/motavox_mobile.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "game/car/carro.hpp"
+#include "game/car/vexo_carrocinha.hpp"
+#include "game/frontend/oficina_carretinha.hpp"
 #include "game/character/character.hpp"
 #include "game/character/personagem_controller.hpp"
 #include "game/ads/admob_ads.hpp"
@@ -279,6 +282,41 @@ const std::vector<Key>& Keys() {
       {"look_glass_tint", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Num(v.GetAlfaVidro(c)); }); }},
       {"look_neon", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Flag(v.GetPecaBool(c, v.pecaCarro.neon)); }); }},
       {"look_led", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Flag(v.GetPecaBool(c, v.pecaCarro.ledSom)); }); }},
+      // The trailer: where its tongue is, whether it is hitched (and to the car of the moment),
+      // resting kinematic, in its garage, and what it shows.
+      {"trailer_pos", [](const Scope&) {
+         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
+         return t ? Pos(t->transform().Position()) : None();
+       }},
+      {"trailer_hitched", [](const Scope&) {
+         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
+         return t ? Flag(t->carController.Get() != nullptr) : None();
+       }},
+      // Degrees between the trailer's up and the world's: 0 standing level, 90 on its side.
+      {"trailer_tilt", [](const Scope&) {
+         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
+         if (!t) return None();
+         const float y = std::clamp(t->transform().Up().y, -1.0f, 1.0f);
+         return Num(std::acos(y) * 180.0 / 3.14159265358979);
+       }},
+      {"trailer_kinematic", [](const Scope&) {
+         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
+         const engine::Rigidbody* body = t ? t->gameObject().GetComponent<engine::Rigidbody>() : nullptr;
+         return body ? Flag(body->isKinematic) : None();
+       }},
+      {"trailer_garage", [](const Scope&) {
+         const game::OficinaCarretinha* oficina = game::OficinaCarretinha::Instance();
+         return oficina ? Word(oficina->Dentro() ? "in" : "out") : None();
+       }},
+      {"trailer_look", [](const Scope&) {
+         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
+         if (!t) return None();
+         return Word("wheel=" + std::to_string(t->rodaSelecionada) + " sound=" + std::to_string(t->somSelecionado) +
+                     " textures=" + std::to_string(t->numTexturaCorCaixa) + "," + std::to_string(t->numTexturaCorCorneta) +
+                     "," + std::to_string(t->numTexturaCorTwister) + "," + std::to_string(t->numTexturaAltoFalante) +
+                     " kit=" + std::to_string(t->ledSomCarretinhaInstalado) + " lit=" + std::to_string(t->ledSomCarroLigado) +
+                     " metal=" + Number(t->corRoda_Metallic) + " gloss=" + Number(t->corRoda_Glossiness));
+       }},
       {"sources", [](const Scope& s) { return Sources(s.world); }},
       // The scenes loaded, the additive ones after the first, in load order.
       {"scenes", [](const Scope& s) {

@@ -32,9 +32,9 @@ using engine::Ref;
 using engine::Vector3;
 using Motion = engine::ConfigurableJointMotion;
 
-// The trailer's origin is the tip of its tongue, at the height of the cars' hitch (0.45 m). Metres,
+// The trailer's origin is the tip of its tongue, at the height of a car's hitch over the road. Metres,
 // in the trailer's space: +z towards the car.
-constexpr float kAlturaEngate = 0.45f;
+constexpr float kAlturaEngate = 0.65f;
 constexpr float kEixoZ = -2.4f;       // the axle, just behind the load's centre
 constexpr float kBitolaMeia = 0.85f;  // half the track
 constexpr float kRaioRoda = 0.3f;
@@ -60,7 +60,8 @@ class MontadorCarretinha {
   MontadorCarretinha(engine::World& world, game::GameController& hub) : world_(world), hub_(hub) {}
 
   game::Vexo_Carrocinha& Montar() {
-    GameObject& raiz = Novo(world_, "Carretinha", nullptr, kPosicaoCarretinha + Vector3(0, kAlturaEngate, 0));
+    GameObject& raiz = Novo(world_, "Carretinha", nullptr, kPosicaoCarretinha + Vector3(0, kAlturaEngate, 0),
+                         kGuinadaCarretinha);
     // The garage zone knows the trailer by the tag of its load box, which sits on the root.
     raiz.tag = "Carretinha";
     auto* carga = raiz.AddComponent<engine::BoxCollider>();
@@ -112,7 +113,7 @@ class MontadorCarretinha {
     cambao->size = {0.15f, 0.1f, 1.0f};
     cambao->center = {0, 0, -0.8f};
     // The stand it rests on unhitched, short of the road while hitched.
-    Filho(world_, raiz, "Pe", {0, -0.3f, -0.4f}).AddComponent<engine::SphereCollider>()->radius = 0.06f;
+    Filho(world_, raiz, "Pe", {0, -0.5f, -0.4f}).AddComponent<engine::SphereCollider>()->radius = 0.06f;
   }
 
   void Rodas(GameObject& raiz) {
@@ -181,11 +182,12 @@ class MontadorCarretinha {
   // (it shows the hitch button), and the attach point beside it, on only after a press of that
   // button, which hitches the trailer when it meets the hitch.
   void Lanca(GameObject& raiz) {
-    auto* gatilho = Filho(world_, raiz, "Lanca").AddComponent<engine::CapsuleCollider>();
+    auto* gatilho = Filho(world_, raiz, "Lanca").AddComponent<engine::BoxCollider>();
     gatilho->isTrigger = true;
-    gatilho->radius = 0.15f;
-    gatilho->height = 1.1f;
-    gatilho->center = {0, 0.25f, 0};
+    // From just ahead of the tip back over the drawbar's first 0.7 m: a hitch that overshoots the
+    // tip stays inside until the car's bumper meets the drawbar. Hitched, the bumper is clear of it.
+    gatilho->size = {0.3f, 1.1f, 0.85f};
+    gatilho->center = {0, 0.25f, -0.275f};
     GameObject& ponto = Filho(world_, raiz, "PontoEngate");
     auto* esfera = ponto.AddComponent<engine::SphereCollider>();
     esfera->isTrigger = true;

@@ -19,9 +19,10 @@ namespace content {
 inline constexpr int kQtdRodasCarretinha = 3;
 inline constexpr int kQtdSonsCarretinha = 3;
 
-// Where it stands when the map opens: its tongue on the road's left, pointing along the road (+z),
-// so a car that drives past and stops ahead backs straight onto it.
-inline constexpr engine::Vector3 kPosicaoCarretinha{-4, 0, 20};
+// Where it stands when the map opens: a few metres behind the car's spawn point, its tongue towards
+// the car's rear (+x), so the player's first reverse backs the hitch straight onto it.
+inline constexpr engine::Vector3 kPosicaoCarretinha{-2, 0, 0};
+inline constexpr float kGuinadaCarretinha = 90.0f;  // degrees about the vertical axis
 
 // The trailer at kPosicaoCarretinha, and its hitch buttons on the hub's in-car HUD (built already).
 game::Vexo_Carrocinha& MontarCarretinha(engine::World& world, game::GameController& hub);

@@ -174,6 +174,7 @@ bool Vexo_Carrocinha::HandleMessage(std::string_view name, const engine::Message
 }
 
 void Vexo_Carrocinha::FixedUpdate() {
+  simulado_ = true;
   engine::ConfigurableJoint* joint = hitchJoint.Get();
   attached = joint && joint->ConnectedBody();
   engine::Rigidbody* body = trailerRigidbody.Get();
@@ -196,7 +197,8 @@ void Vexo_Carrocinha::FixedUpdate() {
 }
 
 void Vexo_Carrocinha::Update() {
-  if (engine::Rigidbody* body = trailerRigidbody.Get()) {
+  // Before its first physics step a body has no speed to read: it is not at rest, only unmoved.
+  if (engine::Rigidbody* body = simulado_ ? trailerRigidbody.Get() : nullptr) {
     isSleeping = body->Velocity().Magnitude() < kRepouso && body->AngularVelocity().Magnitude() < kRepouso;
     if (isSleeping && !attached) body->isKinematic = true;
     if (attached) body->isKinematic = false;

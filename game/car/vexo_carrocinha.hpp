@@ -138,6 +138,7 @@ class Vexo_Carrocinha final : public engine::Component {
   engine::Ref<engine::ConfigurableJoint> hitchJoint;
   std::vector<engine::Ref<platform::WheelCollider>> allWheelColliders, leftWheelColliders, rightWheelColliders;
   engine::Ref<SaveController> saveController;
+  bool simulado_ = false;  // a physics step has run since the start
 };
 
 }  // namespace game

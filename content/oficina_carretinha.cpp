@@ -27,7 +27,7 @@ using engine::Vector3;
 using game::OficinaCarretinha;
 using game::Vexo_Carrocinha;
 
-constexpr Vector3 kTamanhoZona{14, 4, 14};
+constexpr Vector3 kTamanhoZona{20, 4, 20};
 constexpr int kOrdemOficina = 5;  // over the play HUD
 
 // The panel's own controls down the middle of the screen, between the carousel columns.
@@ -115,13 +115,13 @@ class MontadorOficinaCarretinha {
       int Vexo_Carrocinha::*indice;
     };
     const std::array<Textura, 4> texturas = {{
-        {"bntCorCaixa", "Caixa", game::TexturasSom::kCaixa, &OficinaCarretinha::bntCorCaixa,
+        {"bntCorCaixaCarretinha", "Caixa", game::TexturasSom::kCaixa, &OficinaCarretinha::bntCorCaixa,
          &Vexo_Carrocinha::numTexturaCorCaixa},
-        {"bntCorCorneta", "Corneta", game::TexturasSom::kCorneta, &OficinaCarretinha::bntCorCorneta,
+        {"bntCorCornetaCarretinha", "Corneta", game::TexturasSom::kCorneta, &OficinaCarretinha::bntCorCorneta,
          &Vexo_Carrocinha::numTexturaCorCorneta},
-        {"bntCorTwister", "Twister", game::TexturasSom::kTwister, &OficinaCarretinha::bntCorTwister,
+        {"bntCorTwisterCarretinha", "Twister", game::TexturasSom::kTwister, &OficinaCarretinha::bntCorTwister,
          &Vexo_Carrocinha::numTexturaCorTwister},
-        {"bntCorAltoFalante", "Alto-falante", game::TexturasSom::kAltoFalante, &OficinaCarretinha::bntCorAltoFalante,
+        {"bntCorAltoFalanteCarretinha", "Alto-falante", game::TexturasSom::kAltoFalante, &OficinaCarretinha::bntCorAltoFalante,
          &Vexo_Carrocinha::numTexturaAltoFalante},
     }};
     for (int i = 0; i < static_cast<int>(texturas.size()); ++i) {

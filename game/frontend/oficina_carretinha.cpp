@@ -78,6 +78,8 @@ void OficinaCarretinha::MudarSom(int som) {
   carretinha->MudarSomCarretinha(som);
   // The kit is stored again, and an installed one lights up on the new box.
   InstalarLedSom(carretinha->ledSomCarretinhaInstalado);
+  // The texture buttons follow the box now shown, as in the car's garage.
+  AtivarModificadoresSom();
 }
 
 void OficinaCarretinha::InstalarLedSom(bool instalado) {

@@ -282,6 +282,38 @@ const std::vector<Key>& Keys() {
       {"look_glass_tint", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Num(v.GetAlfaVidro(c)); }); }},
       {"look_neon", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Flag(v.GetPecaBool(c, v.pecaCarro.neon)); }); }},
       {"look_led", [](const Scope& s) { return Look(s, [](const game::SaveController& v, int c) { return Flag(v.GetPecaBool(c, v.pecaCarro.ledSom)); }); }},
+      {"sources", [](const Scope& s) { return Sources(s.world); }},
+      // The scenes loaded, the additive ones after the first, in load order.
+      {"scenes", [](const Scope& s) {
+         std::vector<std::string> names;
+         for (const engine::Scene* scene : s.world.LoadedScenes())
+           if (scene != s.world.DontDestroyScene()) names.push_back(scene->Name());
+         return Names(names);
+       }},
+      // Each camera's colour-grading table ("none" when it leaves the picture alone).
+      {"grading", [](const Scope& s) {
+         const auto effects = s.world.FindObjectsOfType<platform::ColorGradingEffect>();
+         if (effects.empty()) return None();
+         std::vector<std::string> tables;
+         for (const platform::ColorGradingEffect* e : effects) tables.push_back(e->Describe());
+         return Names(tables);
+       }},
+      {"sources", [](const Scope& s) { return Sources(s.world); }},
+      // The scenes loaded, the additive ones after the first, in load order.
+      {"scenes", [](const Scope& s) {
+         std::vector<std::string> names;
+         for (const engine::Scene* scene : s.world.LoadedScenes())
+           if (scene != s.world.DontDestroyScene()) names.push_back(scene->Name());
+         return Names(names);
+       }},
+      // Each camera's colour-grading table ("none" when it leaves the picture alone).
+      {"grading", [](const Scope& s) {
+         const auto effects = s.world.FindObjectsOfType<platform::ColorGradingEffect>();
+         if (effects.empty()) return None();
+         std::vector<std::string> tables;
+         for (const platform::ColorGradingEffect* e : effects) tables.push_back(e->Describe());
+         return Names(tables);
+       }},
       // The trailer: where its tongue is, whether it is hitched (and to the car of the moment),
       // resting kinematic, in its garage, and what it shows.
       {"trailer_pos", [](const Scope&) {

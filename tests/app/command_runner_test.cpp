@@ -151,7 +151,9 @@ TEST_F(CommandRunnerTest, StatePrintsEveryKeyInOrder) {
                                             "look_paint_metal", "look_glass_tint", "look_neon", "look_led", "sources",
                                             "scenes", "grading", "opened", "language", "time_of_day", "filter",
                                             "fuel_money", "fuel_litres", "fuel_pumping", "gate", "gps_target",
-                                            "photo_mode", "language_flag", "swiper", "turntable"}));
+                                            "photo_mode", "language_flag", "swiper", "turntable", "trailer_pos",
+                                            "trailer_hitched", "trailer_tilt", "trailer_kinematic", "trailer_garage",
+                                            "trailer_look"}));
   EXPECT_NE(out.str().find("panels=Hud\n"), std::string::npos);
   EXPECT_NE(out.str().find("car=none\n"), std::string::npos);
 }

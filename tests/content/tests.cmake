@@ -13,6 +13,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/mapa_novo_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mapa_novo_bordas_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/carretinha_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_presses_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/seletor_cor_test.cpp

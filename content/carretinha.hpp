@@ -19,9 +19,10 @@ namespace content {
 inline constexpr int kQtdRodasCarretinha = 3;
 inline constexpr int kQtdSonsCarretinha = 3;
 
-// Where it stands when the map opens: a few metres behind the car's spawn point, its tongue towards
-// the car's rear (+x), so the player's first reverse backs the hitch straight onto it.
-inline constexpr engine::Vector3 kPosicaoCarretinha{-2, 0, 0};
+// Where it stands when the map opens: some ten metres behind the car's spawn point, out of the way of
+// a circle driven from the spawn, its tongue towards the car's rear (+x), so a straight reverse
+// backs the hitch onto it.
+inline constexpr engine::Vector3 kPosicaoCarretinha{-9, 0, 0};
 inline constexpr float kGuinadaCarretinha = 90.0f;  // degrees about the vertical axis
 
 // The trailer at kPosicaoCarretinha, and its hitch buttons on the hub's in-car HUD (built already).

@@ -385,7 +385,7 @@ TEST(CarretinhaDeterminismoTest, TheSameTowOnTheMapGivesTheSamePosesAtEveryStep)
 }
 
 // The same tow across builds, folded into one hash.
-constexpr std::uint64_t kReboqueNoMapaPin = 0xea067907f4a3be10ull;
+constexpr std::uint64_t kReboqueNoMapaPin = 0x8bb4237f245b6aa8ull;
 constexpr const char* kReboqueNoMapaPinnedWith = "GCC 12.2, Bullet 3.24";
 
 TEST(CarretinhaDeterminismoTest, TheScriptedTowOnTheMapGivesThePinnedPoses) {

@@ -296,73 +296,6 @@ const std::vector<Key>& Keys() {
          if (effects.empty()) return None();
          std::vector<std::string> tables;
          for (const platform::ColorGradingEffect* e : effects) tables.push_back(e->Describe());
-         return Names(tables);
-       }},
-      {"sources", [](const Scope& s) { return Sources(s.world); }},
-      // The scenes loaded, the additive ones after the first, in load order.
-      {"scenes", [](const Scope& s) {
-         std::vector<std::string> names;
-         for (const engine::Scene* scene : s.world.LoadedScenes())
-           if (scene != s.world.DontDestroyScene()) names.push_back(scene->Name());
-         return Names(names);
-       }},
-      // Each camera's colour-grading table ("none" when it leaves the picture alone).
-      {"grading", [](const Scope& s) {
-         const auto effects = s.world.FindObjectsOfType<platform::ColorGradingEffect>();
-         if (effects.empty()) return None();
-         std::vector<std::string> tables;
-         for (const platform::ColorGradingEffect* e : effects) tables.push_back(e->Describe());
-         return Names(tables);
-       }},
-      // The trailer: where its tongue is, whether it is hitched (and to the car of the moment),
-      // resting kinematic, in its garage, and what it shows.
-      {"trailer_pos", [](const Scope&) {
-         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
-         return t ? Pos(t->transform().Position()) : None();
-       }},
-      {"trailer_hitched", [](const Scope&) {
-         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
-         return t ? Flag(t->carController.Get() != nullptr) : None();
-       }},
-      // Degrees between the trailer's up and the world's: 0 standing level, 90 on its side.
-      {"trailer_tilt", [](const Scope&) {
-         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
-         if (!t) return None();
-         const float y = std::clamp(t->transform().Up().y, -1.0f, 1.0f);
-         return Num(std::acos(y) * 180.0 / 3.14159265358979);
-       }},
-      {"trailer_kinematic", [](const Scope&) {
-         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
-         const engine::Rigidbody* body = t ? t->gameObject().GetComponent<engine::Rigidbody>() : nullptr;
-         return body ? Flag(body->isKinematic) : None();
-       }},
-      {"trailer_garage", [](const Scope&) {
-         const game::OficinaCarretinha* oficina = game::OficinaCarretinha::Instance();
-         return oficina ? Word(oficina->Dentro() ? "in" : "out") : None();
-       }},
-      {"trailer_look", [](const Scope&) {
-         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
-         if (!t) return None();
-         return Word("wheel=" + std::to_string(t->rodaSelecionada) + " sound=" + std::to_string(t->somSelecionado) +
-                     " textures=" + std::to_string(t->numTexturaCorCaixa) + "," + std::to_string(t->numTexturaCorCorneta) +
-                     "," + std::to_string(t->numTexturaCorTwister) + "," + std::to_string(t->numTexturaAltoFalante) +
-                     " kit=" + std::to_string(t->ledSomCarretinhaInstalado) + " lit=" + std::to_string(t->ledSomCarroLigado) +
-                     " metal=" + Number(t->corRoda_Metallic) + " gloss=" + Number(t->corRoda_Glossiness));
-       }},
-      {"sources", [](const Scope& s) { return Sources(s.world); }},
-      // The scenes loaded, the additive ones after the first, in load order.
-      {"scenes", [](const Scope& s) {
-         std::vector<std::string> names;
-         for (const engine::Scene* scene : s.world.LoadedScenes())
-           if (scene != s.world.DontDestroyScene()) names.push_back(scene->Name());
-         return Names(names);
-       }},
-      // Each camera's colour-grading table ("none" when it leaves the picture alone).
-      {"grading", [](const Scope& s) {
-         const auto effects = s.world.FindObjectsOfType<platform::ColorGradingEffect>();
-         if (effects.empty()) return None();
-         std::vector<std::string> tables;
-         for (const platform::ColorGradingEffect* e : effects) tables.push_back(e->Describe());
          // One camera that grades nothing reads as the key's "none", null in JSON as well.
          if (tables.size() == 1 && tables.front() == "none") return None();
          return Names(tables);
@@ -441,6 +374,41 @@ const std::vector<Key>& Keys() {
          const auto* mesa = s.world.FindObjectOfType<game::rotObj>();
          const engine::Transform* alvo = mesa ? mesa->personagemtransform.Get() : nullptr;
          return alvo ? Num(Heading(*alvo)) : None();
+       }},
+      // The trailer: where its tongue is, whether it is hitched (and to the car of the moment),
+      // resting kinematic, in its garage, and what it shows.
+      {"trailer_pos", [](const Scope&) {
+         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
+         return t ? Pos(t->transform().Position()) : None();
+       }},
+      {"trailer_hitched", [](const Scope&) {
+         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
+         return t ? Flag(t->carController.Get() != nullptr) : None();
+       }},
+      // Degrees between the trailer's up and the world's: 0 standing level, 90 on its side.
+      {"trailer_tilt", [](const Scope&) {
+         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
+         if (!t) return None();
+         const float y = std::clamp(t->transform().Up().y, -1.0f, 1.0f);
+         return Num(std::acos(y) * 180.0 / 3.14159265358979);
+       }},
+      {"trailer_kinematic", [](const Scope&) {
+         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
+         const engine::Rigidbody* body = t ? t->gameObject().GetComponent<engine::Rigidbody>() : nullptr;
+         return body ? Flag(body->isKinematic) : None();
+       }},
+      {"trailer_garage", [](const Scope&) {
+         const game::OficinaCarretinha* oficina = game::OficinaCarretinha::Instance();
+         return oficina ? Word(oficina->Dentro() ? "in" : "out") : None();
+       }},
+      {"trailer_look", [](const Scope&) {
+         const game::Vexo_Carrocinha* t = game::Vexo_Carrocinha::Instance();
+         if (!t) return None();
+         return Word("wheel=" + std::to_string(t->rodaSelecionada) + " sound=" + std::to_string(t->somSelecionado) +
+                     " textures=" + std::to_string(t->numTexturaCorCaixa) + "," + std::to_string(t->numTexturaCorCorneta) +
+                     "," + std::to_string(t->numTexturaCorTwister) + "," + std::to_string(t->numTexturaAltoFalante) +
+                     " kit=" + std::to_string(t->ledSomCarretinhaInstalado) + " lit=" + std::to_string(t->ledSomCarroLigado) +
+                     " metal=" + Number(t->corRoda_Metallic) + " gloss=" + Number(t->corRoda_Glossiness));
        }},
   };
   return keys;

@@ -5,6 +5,7 @@
 
 #include "content/carrossel.hpp"
 #include "content/objetos_cena.hpp"
+#include "content/seletor_cor.hpp"
 #include "content/ui_builder.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
@@ -55,6 +56,8 @@ class MontadorOficinaCarretinha {
     Sliders(painel);
     Botoes(painel);
     MontarCarrosseisOficinaCarretinha(world_, NovoPainel(world_, painel, "Carrosseis"));
+    // The rim picker shows the rims' metal and gloss on the panel's sliders when it opens.
+    MontarSeletoresCarretinha(world_, NovoPainel(world_, painel, "Seletores"), {metal_.Get(), brilho_.Get()});
     Zona(painel);
     painel.SetActive(false);
   }

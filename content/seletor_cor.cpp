@@ -113,6 +113,8 @@ std::string_view PrefixoCor(AlvoCor alvo) {
     case AlvoCor::Neon: return "CorNeon";
     case AlvoCor::Led: return "CorLed";
     case AlvoCor::Farol: return "CorFarol";
+    case AlvoCor::RodaCarretinha: return "CorRodaCarretinha";
+    case AlvoCor::LedCarretinha: return "CorLedCarretinha";
   }
   return "Cor";
 }
@@ -126,7 +128,11 @@ game::ColorPicker& NovoSeletorCor(engine::World& world, GameObject& pai, AlvoCor
   painel.SetActive(false);
 
   auto* picker = painel.AddComponent<game::ColorPicker>();
-  picker->carro = true;
+  const bool daCarretinha = alvo == AlvoCor::RodaCarretinha || alvo == AlvoCor::LedCarretinha;
+  picker->carro = !daCarretinha;
+  picker->carretinha = daCarretinha;
+  picker->corRodaCarretinha = alvo == AlvoCor::RodaCarretinha;
+  picker->corLedSomCarretinha = alvo == AlvoCor::LedCarretinha;
   picker->corCarro = alvo == AlvoCor::Pintura;
   picker->corRoda = alvo == AlvoCor::Roda;
   picker->corVidro = alvo == AlvoCor::Vidro;
@@ -222,6 +228,44 @@ game::ColorPicker& NovoSeletorCor(engine::World& world, GameObject& pai, AlvoCor
       fechar.onClick.AddBinding("GameObject.SetActive", false, Em(Ref<GameObject>(&painel), &GameObject::SetActive)),
       painel.name);
   return *picker;
+}
+
+namespace {
+
+// A row of buttons along the bottom of `pai`, one a panel; each opens its panel and closes the
+// others first, so a picker never opens under another one.
+template <std::size_t N>
+void BotoesAbrir(engine::World& world, GameObject& pai, const std::array<AlvoCor, N>& alvos,
+                 const std::array<Ref<GameObject>, N>& paineis, const char* const (&legendas)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string nome = "Abrir" + std::string(PrefixoCor(alvos[i]));
+    engine::Button& abrir =
+        NovoBotao(world, pai, nome, {{0.5f, 0}, {-350 + 140 * static_cast<float>(i), 60}, {130, 60}}, legendas[i]);
+    for (std::size_t j = 0; j < N; ++j) {
+      if (j == i) continue;
+      const Ref<GameObject> outro = paineis[j];
+      abrir.onClick.SetBindingTarget(abrir.onClick.AddBinding("GameObject.SetActive", false, Em(outro, &GameObject::SetActive)),
+                                     outro->name);
+    }
+    const Ref<GameObject> painel = paineis[i];
+    abrir.onClick.SetBindingTarget(abrir.onClick.AddBinding("GameObject.SetActive", true, Em(painel, &GameObject::SetActive)),
+                                   painel->name);
+  }
+}
+
+}  // namespace
+
+SeletoresCarretinha MontarSeletoresCarretinha(engine::World& world, GameObject& pai, const SlidersAcabamento& rodas) {
+  SeletoresCarretinha seletores;
+  constexpr std::array<AlvoCor, 2> kAlvos = {AlvoCor::RodaCarretinha, AlvoCor::LedCarretinha};
+  for (std::size_t i = 0; i < kAlvos.size(); ++i) {
+    game::ColorPicker& picker = NovoSeletorCor(world, pai, kAlvos[i], i == 0 ? rodas : SlidersAcabamento{});
+    seletores.pickers[i] = &picker;
+    seletores.paineis[i] = &picker.gameObject();
+  }
+  const char* legendas[] = {"Rodas", "Led"};
+  BotoesAbrir(world, pai, kAlvos, seletores.paineis, legendas);
+  return seletores;
 }
 
 SeletoresOficina MontarSeletoresOficina(engine::World& world, GameObject& pai, const SlidersAcabamento& pintura,

@@ -25,8 +25,8 @@ class ColorPicker;
 
 namespace content {
 
-// The car colour a panel edits.
-enum class AlvoCor { Pintura, Roda, Vidro, Neon, Led, Farol };
+// The colour a panel edits: the car's six, then the trailer's rims and LED.
+enum class AlvoCor { Pintura, Roda, Vidro, Neon, Led, Farol, RodaCarretinha, LedCarretinha };
 inline constexpr std::array<AlvoCor, 6> kAlvosCor = {AlvoCor::Pintura, AlvoCor::Roda, AlvoCor::Vidro,
                                                     AlvoCor::Neon,    AlvoCor::Led,  AlvoCor::Farol};
 // The prefix of the panel's object names: "CorCarro" gives "PainelCorCarro", "CorCarroR", "CorCarroHex".
@@ -73,6 +73,16 @@ struct SeletoresOficina {
 SeletoresOficina MontarSeletoresOficina(engine::World& world, engine::GameObject& pai,
                                         const SlidersAcabamento& pintura = {}, const SlidersAcabamento& rodas = {},
                                         const LugaresSeletores& lugares = {});
+
+struct SeletoresCarretinha {
+  std::array<engine::Ref<engine::GameObject>, 2> paineis;  // rims, LED
+  std::array<engine::Ref<game::ColorPicker>, 2> pickers;
+};
+
+// The trailer garage's two pickers under `pai`, with the buttons that open them ("AbrirCorRodaCarretinha",
+// "AbrirCorLedCarretinha"); the rim picker sets the panel's metal and gloss sliders when it opens.
+SeletoresCarretinha MontarSeletoresCarretinha(engine::World& world, engine::GameObject& pai,
+                                              const SlidersAcabamento& rodas = {});
 
 // A scene to try the pickers in: the car scene's services, the chosen car spawned as the player's
 // vehicle, and a canvas with the six pickers and their own metal and gloss sliders.

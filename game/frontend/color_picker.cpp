@@ -7,6 +7,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/car/carro.hpp"
+#include "game/car/vexo_carrocinha.hpp"
 #include "game/car/intensidade_cor_vidros.hpp"
 #include "game/frontend/color_space_convert.hpp"
 #include "game/save/save_controller.hpp"
@@ -99,6 +100,26 @@ void ColorPicker::Apply() {
   onValueChanged.Invoke(k);
   onHSVChanged.Invoke(hueValue, satValue, valValue);
   if (carro) AplicarNoCarro(k);
+  AplicarNaCarretinha(k);
+}
+
+// The rim needs `carretinha`; the LED goes on whatever it says.
+void ColorPicker::AplicarNaCarretinha(const engine::Color& k) {
+  if (!(carretinha && corRodaCarretinha) && !corLedSomCarretinha) return;
+  Vexo_Carrocinha* trailer = Vexo_Carrocinha::Instance();
+  SaveController* save = SaveController::Instance();
+  if (!trailer || !save) return;
+  const int id = trailer->idCarretinha;
+  if (carretinha && corRodaCarretinha) {
+    trailer->corRoda = k;
+    trailer->MudarCorRoda();
+    save->SetCorCarretinha(id, save->coresPecaCarretinha.roda, k);
+  }
+  if (corLedSomCarretinha) {
+    trailer->ChangerColorLedsSom(k);
+    save->SetCorCarretinha(id, save->coresPecaCarretinha.ledSom, k);
+    trailer->LedSomCarretinha(true);
+  }
 }
 
 void ColorPicker::AplicarNoCarro(const engine::Color& k) {
@@ -146,33 +167,40 @@ void ColorPicker::AplicarNoCarro(const engine::Color& k) {
 // ---- showing -------------------------------------------------------------------------------
 
 void ColorPicker::CarregarCor() {
-  if (!carro) return;
-  Carro* car = Carro::Instance();
-  if (!car) return;
   // Setting a slider notifies its handlers (the garage's metal and gloss operations), which store
   // the same value again.
   const auto mostrar = [](const engine::Ref<engine::Slider>& slider, float valor) {
     if (engine::Slider* s = slider.Get()) s->SetValue(valor);
   };
-  if (corCarro) {
-    SetCurrentColor(car->carro.corCarro);
-    mostrar(metalico, car->carro.corCarro_Metallic);
-    mostrar(brilho, car->carro.corCarro_Glossiness);
+  if (Carro* car = carro ? Carro::Instance() : nullptr) {
+    if (corCarro) {
+      SetCurrentColor(car->carro.corCarro);
+      mostrar(metalico, car->carro.corCarro_Metallic);
+      mostrar(brilho, car->carro.corCarro_Glossiness);
+    }
+    if (corRoda) {
+      SetCurrentColor(car->rodas.corRoda);
+      mostrar(metalico, car->rodas.corRoda_Metallic);
+      mostrar(brilho, car->rodas.corRoda_Glossiness);
+    }
+    if (corVidro) {
+      // The tint is taken up first: a loaded colour that differs is applied with it.
+      if (IntensidadeCorVidros* tint = IntensidadeCorVidros::Instance()) tint->CarregarValorGravado();
+      SetCurrentColor(car->carro.corVidro);
+      if (SaveController* save = SaveController::Instance()) mostrar(alfaVidro, save->GetAlfaVidro(car->carro.idCarro));
+    }
+    if (corLedSom) SetCurrentColor(car->sonsCarro.corLedSom);
+    if (corNeon) SetCurrentColor(car->neonCarro.corNeon);
+    if (corFarolCarro) SetCurrentColor(car->sinalizadores.corFarolCarro);
   }
-  if (corRoda) {
-    SetCurrentColor(car->rodas.corRoda);
-    mostrar(metalico, car->rodas.corRoda_Metallic);
-    mostrar(brilho, car->rodas.corRoda_Glossiness);
+  if (const Vexo_Carrocinha* trailer = carretinha ? Vexo_Carrocinha::Instance() : nullptr) {
+    if (corRodaCarretinha) {
+      SetCurrentColor(trailer->corRoda);
+      mostrar(metalico, trailer->corRoda_Metallic);
+      mostrar(brilho, trailer->corRoda_Glossiness);
+    }
+    if (corLedSomCarretinha) SetCurrentColor(trailer->corLedSom);
   }
-  if (corVidro) {
-    // The tint is taken up first: a loaded colour that differs is applied with it.
-    if (IntensidadeCorVidros* tint = IntensidadeCorVidros::Instance()) tint->CarregarValorGravado();
-    SetCurrentColor(car->carro.corVidro);
-    if (SaveController* save = SaveController::Instance()) mostrar(alfaVidro, save->GetAlfaVidro(car->carro.idCarro));
-  }
-  if (corLedSom) SetCurrentColor(car->sonsCarro.corLedSom);
-  if (corNeon) SetCurrentColor(car->neonCarro.corNeon);
-  if (corFarolCarro) SetCurrentColor(car->sinalizadores.corFarolCarro);
 }
 
 // A panel opened between two frames is used before its start: it shows the right groups at once.

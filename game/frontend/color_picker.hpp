@@ -94,8 +94,7 @@ class ColorPicker final : public engine::Component {
   bool corNeon = false;
   bool corLedSom = false;
   bool corFarolCarro = false;  // headlights
-  // The trailer's rim paint and sound-box LED. The trailer is not part of the game yet, so these
-  // flags load and apply nothing.
+  // The trailer's rim paint (with `carretinha`) and sound-box LED (whatever `carretinha` says).
   bool corRodaCarretinha = false;
   bool corLedSomCarretinha = false;
   engine::Ref<engine::Slider> metalico;   // loaded for paint and rims
@@ -113,6 +112,7 @@ class ColorPicker final : public engine::Component {
   void Mudar(float& campo, float value, void (ColorPicker::*sync)());
   void Apply();
   void AplicarNoCarro(const engine::Color& k);
+  void AplicarNaCarretinha(const engine::Color& k);
   void CarregarCor();
   void AtualizarLegendaToggle();
   // Shows and hides the control groups by the set-up.

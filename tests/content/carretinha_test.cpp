@@ -22,6 +22,7 @@
 #include "game/car/carro.hpp"
 #include "game/car/vexo_carrocinha.hpp"
 #include "game/character/eventos_cena_personagem.hpp"
+#include "game/frontend/color_picker.hpp"
 #include "game/frontend/oficina_carretinha.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
@@ -108,15 +109,7 @@ class CarretinhaMapaTest : public ::testing::Test {
 
   // The driving example's walk from the spawn to the driver door, then in, as a player gets in.
   void Sentar() {
-    world.RunFor(2.5f);
-    for (const char* eixo : {"Vertical", "Horizontal"}) {
-      engine::Input::SetAxis(eixo, 1);
-      world.RunFor(0.5f);
-      engine::Input::SetAxis(eixo, 0);
-      world.RunFor(0.5f);
-    }
-    ASSERT_TRUE(test::Tocar("GameController.EntrarCarro"));
-    world.RunFor(4.0f);
+    ASSERT_TRUE(test::EntrarNoCarroDoMapa(world));
     ASSERT_TRUE(carro->carro.playerDentroCarro);
   }
 
@@ -321,6 +314,41 @@ TEST_F(CarretinhaMapaTest, TheTrailerGarageStoresEveryChangeUnderTheTrailersKeys
   EXPECT_TRUE(game::EventosCenaPersonagem::ledCarretinhaInstalado());
 }
 
+TEST_F(CarretinhaMapaTest, TheColourPickersPaintTheTrailersRimsOnlyWithItsFlagAndItsLedWhateverTheFlagSays) {
+  Abrir();
+  // The pickers wait, hidden, in the trailer garage's panel.
+  GameObject* canvas = GameObject::Find("CanvasOficinaCarretinha");
+  ASSERT_NE(canvas, nullptr);
+  const auto picker = [canvas](const char* painel) -> game::ColorPicker* {
+    engine::Transform* t = canvas->transform().Find(std::string(kPainelOficinaCarretinha) + "/Seletores/" + painel);
+    return t ? t->gameObject().GetComponent<game::ColorPicker>() : nullptr;
+  };
+  game::ColorPicker* roda = picker("PainelCorRodaCarretinha");
+  game::ColorPicker* led = picker("PainelCorLedCarretinha");
+  ASSERT_NE(roda, nullptr);
+  ASSERT_NE(led, nullptr);
+  const game::SaveController& save = *game::SaveController::Instance();
+  const engine::Color verde(0, 1, 0, 1), azul(0, 0, 1, 1);
+  prefs->gravadas.clear();  // what the car's and the trailer's starts wrote
+
+  roda->carretinha = false;
+  roda->SetCurrentColor(verde);
+  EXPECT_NE(carretinha->corRoda, verde);
+  EXPECT_FALSE(prefs->base.HasKey("corRodaCarretinha0"));
+  roda->carretinha = true;
+  roda->SetCurrentColor(azul);
+  EXPECT_EQ(carretinha->corRoda, azul);
+  EXPECT_EQ(save.GetCorCarretinha(0, save.coresPecaCarretinha.roda), azul);
+
+  led->carretinha = false;
+  led->SetCurrentColor(verde);
+  EXPECT_EQ(carretinha->corLedSom, verde);
+  EXPECT_EQ(save.GetCorCarretinha(0, save.coresPecaCarretinha.ledSom), verde);
+  EXPECT_TRUE(carretinha->ledSomCarroLigado);  // picking a colour lights it
+  // Nothing of the car's.
+  for (const std::string& chave : prefs->gravadas) EXPECT_EQ(chave.find("carro"), std::string::npos) << chave;
+}
+
 TEST_F(CarretinhaMapaTest, LeavingTheTrailerGarageWithoutHavingEnteredChangesNothing) {
   Abrir();
   platform::CarCamera* camera = game::GameController::Instance()->vexoCam.Get();
@@ -347,16 +375,7 @@ std::vector<std::uint64_t> ReboqueNoMapa() {
   Vexo_Carrocinha* carretinha = Vexo_Carrocinha::Instance();
   if (!carro || !carretinha) return out;
   platform::CarController& controle = *carro->carro.vexoCarScript;
-  // In at the driver door, as the driving example walks there.
-  world.RunFor(2.5f);
-  for (const char* eixo : {"Vertical", "Horizontal"}) {
-    engine::Input::SetAxis(eixo, 1);
-    world.RunFor(0.5f);
-    engine::Input::SetAxis(eixo, 0);
-    world.RunFor(0.5f);
-  }
-  EXPECT_TRUE(test::Tocar("GameController.EntrarCarro"));
-  world.RunFor(4.0f);
+  EXPECT_TRUE(test::EntrarNoCarroDoMapa(world));
   carretinha->AttachTrailer(controle);
   for (int i = 0; i < 600; ++i) {
     const float t = static_cast<float>(i) / 60.0f;

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui_events.hpp"
 #include "engine/ui/widget_registry.hpp"
@@ -27,6 +29,21 @@ inline bool Deslizar(std::string_view rotulo, std::string_view arg, float valor)
   auto* slider = dynamic_cast<engine::Slider*>(Controle(rotulo, arg));
   if (!slider) return false;
   slider->SetValue(valor);
+  return true;
+}
+
+// On the play map just opened: the driving example's walk from the spawn to the driver door after
+// `espera` seconds, then in; false when the enter button is not there.
+inline bool EntrarNoCarroDoMapa(engine::World& world, float espera = 2.5f) {
+  world.RunFor(espera);
+  for (const char* eixo : {"Vertical", "Horizontal"}) {
+    engine::Input::SetAxis(eixo, 1);
+    world.RunFor(0.5f);
+    engine::Input::SetAxis(eixo, 0);
+    world.RunFor(0.5f);
+  }
+  if (!Tocar("GameController.EntrarCarro")) return false;
+  world.RunFor(4.0f);
   return true;
 }
 

@@ -76,15 +76,7 @@ class OficinaMapaTest : public ::testing::Test {
   // The driving example's walk from the spawn to the driver door, then in: the panel is for a
   // seated player.
   void Sentar() {
-    world.RunFor(3.5f);
-    for (const char* eixo : {"Vertical", "Horizontal"}) {
-      engine::Input::SetAxis(eixo, 1);
-      world.RunFor(0.5f);
-      engine::Input::SetAxis(eixo, 0);
-      world.RunFor(0.5f);
-    }
-    ASSERT_TRUE(test::Tocar("GameController.EntrarCarro"));
-    world.RunFor(4.0f);
+    ASSERT_TRUE(test::EntrarNoCarroDoMapa(world, 3.5f));
     ASSERT_TRUE(carro->carro.playerDentroCarro);
   }
 

@@ -1,4 +1,5 @@
 list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/aplicar_visual_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/buzina_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carro_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carro_init_test.cpp

@@ -182,17 +182,17 @@ class MontadorCarretinha {
   // (it shows the hitch button), and the attach point beside it, on only after a press of that
   // button, which hitches the trailer when it meets the hitch.
   void Lanca(GameObject& raiz) {
-    auto* gatilho = Filho(world_, raiz, "Lanca").AddComponent<engine::BoxCollider>();
-    gatilho->isTrigger = true;
-    // From just ahead of the tip back over the drawbar's first 0.7 m: a hitch that overshoots the
-    // tip stays inside until the car's bumper meets the drawbar. Hitched, the bumper is clear of it.
-    gatilho->size = {0.3f, 1.1f, 0.85f};
-    gatilho->center = {0, 0.25f, -0.275f};
+    // Both from just ahead of the tip back over the drawbar's first 0.7 m: a hitch that overshoots
+    // the tip stays inside until the car's bumper meets the drawbar, and wherever the button shows,
+    // the attach point meets the hitch. Hitched, the bumper is clear of them.
+    const auto lanca = [](engine::BoxCollider& caixa) {
+      caixa.isTrigger = true;
+      caixa.size = {0.3f, 1.1f, 0.85f};
+      caixa.center = {0, 0.25f, -0.275f};
+    };
+    lanca(*Filho(world_, raiz, "Lanca").AddComponent<engine::BoxCollider>());
     GameObject& ponto = Filho(world_, raiz, "PontoEngate");
-    auto* esfera = ponto.AddComponent<engine::SphereCollider>();
-    esfera->isTrigger = true;
-    esfera->radius = 0.3f;
-    esfera->center = {0, 0.1f, 0};
+    lanca(*ponto.AddComponent<engine::BoxCollider>());
     ponto.AddComponent<platform::TrailerAttachPoint>();
     ponto.SetActive(false);
     carretinha_->pontoEngate = &ponto;

@@ -134,6 +134,17 @@ void Vexo_Carrocinha::AttachTrailer(platform::CarController& towing) {
     engine::Log::Warning(Quem() + ": AttachTrailer sem engate no carro");
     return;
   }
+  // A resting trailer is kinematic, and a kinematic body that code moves is read as moving at the
+  // speed of that jump: the snap would fling it, and the car with it. So it is let go first, and
+  // snapped two steps later, once the physics holds it as a free body.
+  engine::Rigidbody* body = trailerRigidbody.Get();
+  if (body && body->isKinematic) {
+    body->isKinematic = false;
+    engatePendente_ = &towing;
+    passosParaEngatar_ = 2;
+    return;
+  }
+  engatePendente_.Reset();
   transform().SetParent(engate, false);
   transform().localPosition = engine::Vector3::Zero();
   transform().localRotation = engine::Quaternion(0, 0, 0, 0);
@@ -141,8 +152,11 @@ void Vexo_Carrocinha::AttachTrailer(platform::CarController& towing) {
 
   carController = &towing;
   antiRoll = towing.antiRollRearHorizontal;
-  // Hitched, it is never kinematic; set at once so that the joint's first step pulls a moving body.
-  if (engine::Rigidbody* body = trailerRigidbody.Get()) body->isKinematic = false;
+  // The snap is a jump, not a motion: the trailer goes on at the car's speed.
+  if (body) {
+    body->SetVelocity(corpoCarro->Velocity());
+    body->SetAngularVelocity(corpoCarro->AngularVelocity());
+  }
   joint->SetConnectedBody(corpoCarro);
   jointRestrictions.ApplyTo(*joint);
 
@@ -154,6 +168,7 @@ void Vexo_Carrocinha::AttachTrailer(platform::CarController& towing) {
 }
 
 void Vexo_Carrocinha::DetachTrailer() {
+  engatePendente_.Reset();
   transform().SetParent(nullptr, true);
   carController.Reset();
   if (engine::ConfigurableJoint* joint = hitchJoint.Get()) {
@@ -175,6 +190,8 @@ bool Vexo_Carrocinha::HandleMessage(std::string_view name, const engine::Message
 
 void Vexo_Carrocinha::FixedUpdate() {
   simulado_ = true;
+  if (platform::CarController* pendente = engatePendente_.Get(); pendente && --passosParaEngatar_ <= 0)
+    AttachTrailer(*pendente);
   engine::ConfigurableJoint* joint = hitchJoint.Get();
   attached = joint && joint->ConnectedBody();
   engine::Rigidbody* body = trailerRigidbody.Get();
@@ -198,7 +215,8 @@ void Vexo_Carrocinha::FixedUpdate() {
 
 void Vexo_Carrocinha::Update() {
   // Before its first physics step a body has no speed to read: it is not at rest, only unmoved.
-  if (engine::Rigidbody* body = simulado_ ? trailerRigidbody.Get() : nullptr) {
+  // Nor is one let go for a hitch: it waits on the snap, not at rest.
+  if (engine::Rigidbody* body = simulado_ && !engatePendente_.Get() ? trailerRigidbody.Get() : nullptr) {
     isSleeping = body->Velocity().Magnitude() < kRepouso && body->AngularVelocity().Magnitude() < kRepouso;
     if (isSleeping && !attached) body->isKinematic = true;
     if (attached) body->isKinematic = false;

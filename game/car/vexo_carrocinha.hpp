@@ -139,6 +139,8 @@ class Vexo_Carrocinha final : public engine::Component {
   std::vector<engine::Ref<platform::WheelCollider>> allWheelColliders, leftWheelColliders, rightWheelColliders;
   engine::Ref<SaveController> saveController;
   bool simulado_ = false;  // a physics step has run since the start
+  engine::Ref<platform::CarController> engatePendente_;  // a hitch waiting for the body to be free
+  int passosParaEngatar_ = 0;
 };
 
 }  // namespace game

@@ -129,8 +129,8 @@ class CarretinhaMapaTest : public ::testing::Test {
     carretinha->pontoEngate->SetActive(true);
     world.RunFor(0.2);
     ASSERT_EQ(carretinha->carController.Get(), &Controle());
-    // The snap lifts the tongue off its stand onto the ball; the trailer settles on its wheels.
-    world.RunFor(1.0);
+    // The snap lifts the tongue off its stand onto the ball.
+    world.RunFor(0.5);
   }
 
   // Throttle held towards `kmh` (about), for `segundos`, the stick at `volante`; the worst tilt.
@@ -179,6 +179,9 @@ TEST_F(CarretinhaMapaTest, HitchingRestoresExactlyTheSceneMotionsWhateverWasLeft
   EXPECT_FLOAT_EQ(carretinha->antiRoll, Controle().antiRollRearHorizontal);
   EXPECT_LT(Distancia(), 0.02f);
   EXPECT_FALSE(corpo->isKinematic);
+  // Lifted off its stand onto the ball without a shove: the car standing there stays put.
+  EXPECT_LT(std::fabs(Controle().speed), 1.0f);
+  EXPECT_LT(Inclinacao(*carretinha), 5);
   // The attach point is off again: the snap's new meeting sends nothing more.
   EXPECT_FALSE(carretinha->pontoEngate->ActiveSelf());
 
@@ -404,7 +407,7 @@ TEST(CarretinhaDeterminismoTest, TheSameTowOnTheMapGivesTheSamePosesAtEveryStep)
 }
 
 // The same tow across builds, folded into one hash.
-constexpr std::uint64_t kReboqueNoMapaPin = 0x8bb4237f245b6aa8ull;
+constexpr std::uint64_t kReboqueNoMapaPin = 0xc91e4013ec9e2092ull;
 constexpr const char* kReboqueNoMapaPinnedWith = "GCC 12.2, Bullet 3.24";
 
 TEST(CarretinhaDeterminismoTest, TheScriptedTowOnTheMapGivesThePinnedPoses) {

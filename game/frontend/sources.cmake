@@ -1,6 +1,6 @@
 list(APPEND GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/botoes_textura_som.cpp
   ${CMAKE_CURRENT_LIST_DIR}/abas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/botoes_textura_som.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/color_picker.cpp

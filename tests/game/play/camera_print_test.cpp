@@ -65,11 +65,10 @@ class CameraPrintTest : public ::testing::Test {
 };
 
 TEST_F(CameraPrintTest, EachToggleHidesAtItsFirstPressAndShowsAtItsSecond) {
-  using Toggle = void (CameraPrint::*)();
-  for (Toggle toggle : {&CameraPrint::EsconderMostrarUI, &CameraPrint::EsconderMostrarUIPlayer}) {
-    const bool carro = toggle == &CameraPrint::EsconderMostrarUI;
+  for (const bool carro : {true, false}) {
     SCOPED_TRACE(carro ? "in the car" : "on foot");
-    (print->*toggle)();
+    const auto toggle = [this, carro] { carro ? print->EsconderMostrarUI() : print->EsconderMostrarUIPlayer(); };
+    toggle();
     EXPECT_TRUE(print->UiEscondida());
     EXPECT_EQ(Mapa(), (std::array<bool, 2>{false, false}));
     if (carro) {
@@ -79,7 +78,7 @@ TEST_F(CameraPrintTest, EachToggleHidesAtItsFirstPressAndShowsAtItsSecond) {
       EXPECT_EQ(Player(), (std::array<bool, 5>{false, true, false, false, false}));
       EXPECT_EQ(Carro(), (std::array<bool, 4>{true, true, true, false})) << "the other record untouched";
     }
-    (print->*toggle)();
+    toggle();
     EXPECT_FALSE(print->UiEscondida());
     EXPECT_EQ(Mapa(), (std::array<bool, 2>{true, true}));
     EXPECT_EQ(Carro(), (std::array<bool, 4>{true, true, true, false}));

@@ -93,6 +93,13 @@ void AdmobAds::HideBanner() {
   if (banner) banner->Hide();
 }
 
+void AdmobAds::MostrarBanner(bool mostrar) {
+  AdmobAds* ads = Instance();
+  if (!ads) return;
+  if (mostrar) ads->ShowBanner();
+  else ads->HideBanner();
+}
+
 void AdmobAds::DestroyBanner() {
   if (!banner) return;
   banner->Destroy();

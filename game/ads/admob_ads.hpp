@@ -48,6 +48,8 @@ class AdmobAds final : public engine::Component {
   // Without a banner view these do nothing.
   void ShowBanner();
   void HideBanner();
+  // ShowBanner or HideBanner on Instance(): the covering screens' one call.
+  static void MostrarBanner(bool mostrar);
   void DestroyBanner();
   // Shows the interstitial if one is loaded, and asks for the next one in every case.
   void ShowInterestitial();

@@ -11,12 +11,6 @@ constexpr const char* kColisorCarro = "ColisorCarro";
 constexpr const char* kCarroInteragir = "CarroInteragir";
 constexpr const char* kCarretinha = "Carretinha";
 
-void Banner(bool mostrar) {
-  AdmobAds* ads = AdmobAds::Instance();
-  if (!ads) return;
-  if (mostrar) ads->ShowBanner();
-  else ads->HideBanner();
-}
 
 }  // namespace
 
@@ -25,12 +19,12 @@ void EventosCenas::OnTriggerEnter(engine::Collider& other) {
   const std::string tag = other.gameObject().tag;
   if (tag == kColisorCarro && oficinaCarroEposto) {
     EnterEvent.Invoke();
-    Banner(false);
+    AdmobAds::MostrarBanner(false);
   }
   if (tag == kCarroInteragir && portaoConstrucao) EnterEvent.Invoke();
   if (tag == kCarretinha && oficinaCarretinha) {
     EnterEvent.Invoke();
-    Banner(false);
+    AdmobAds::MostrarBanner(false);
   }
   if (tag == kColisorCarro && destinoGPS) EnterEvent.Invoke();
 }
@@ -39,12 +33,12 @@ void EventosCenas::OnTriggerExit(engine::Collider& other) {
   const std::string tag = other.gameObject().tag;
   if (tag == kColisorCarro && oficinaCarroEposto) {
     ExitEvent.Invoke();
-    Banner(true);
+    AdmobAds::MostrarBanner(true);
   }
   if (tag == kCarroInteragir && portaoConstrucao) ExitEvent.Invoke();
   if (tag == kCarretinha && oficinaCarretinha) {
     ExitEvent.Invoke();
-    Banner(true);
+    AdmobAds::MostrarBanner(true);
   }
 }
 

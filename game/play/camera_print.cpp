@@ -14,12 +14,7 @@ void Mostrar(const engine::Ref<engine::GameObject>& objeto, bool ativo) {
 
 CameraPrint* CameraPrint::Instance() { return engine::CachedObjectOfType<CameraPrint>(); }
 
-void CameraPrint::Banner(bool mostrar) {
-  AdmobAds* ads = AdmobAds::Instance();
-  if (!ads) return;
-  if (mostrar) ads->ShowBanner();
-  else ads->HideBanner();
-}
+void CameraPrint::Banner(bool mostrar) { AdmobAds::MostrarBanner(mostrar); }
 
 void CameraPrint::EsconderMostrarUI() {
   uiEscondida = !uiEscondida;

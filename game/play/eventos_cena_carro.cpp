@@ -19,12 +19,6 @@ constexpr const char* kColisorCarro = "ColisorCarro";
 constexpr const char* kPlayer = "Player";
 constexpr const char* kCarretinha = "Carretinha";
 
-void Banner(bool mostrar) {
-  AdmobAds* ads = AdmobAds::Instance();
-  if (!ads) return;
-  if (mostrar) ads->ShowBanner();
-  else ads->HideBanner();
-}
 
 }  // namespace
 
@@ -34,7 +28,7 @@ void EventosCenaCarro::OnTriggerEnter(engine::Collider& other) {
   const Carro* carro = Carro::Instance();
   if (tag == kColisorCarro && oficinaCarroEposto && carro && carro->carro.playerDentroCarro) {
     CarEnterEvent.Invoke();
-    Banner(false);
+    AdmobAds::MostrarBanner(false);
   }
   if ((tag == kColisorCarro || tag == kPlayer) && portaoConstrucao) {
     CarEnterEvent.Invoke();
@@ -45,7 +39,7 @@ void EventosCenaCarro::OnTriggerEnter(engine::Collider& other) {
   }
   if (tag == kCarretinha && oficinaCarretinha) {
     CarEnterEvent.Invoke();
-    Banner(false);
+    AdmobAds::MostrarBanner(false);
   }
 }
 
@@ -53,7 +47,7 @@ void EventosCenaCarro::OnTriggerExit(engine::Collider& other) {
   const std::string tag = other.gameObject().tag;
   if (tag == kColisorCarro && oficinaCarroEposto) {
     CarExitEvent.Invoke();
-    Banner(true);
+    AdmobAds::MostrarBanner(true);
   }
   if ((tag == kColisorCarro || tag == kPlayer) && portaoConstrucao) {
     CarExitEvent.Invoke();
@@ -63,7 +57,7 @@ void EventosCenaCarro::OnTriggerExit(engine::Collider& other) {
   }
   if (tag == kCarretinha && oficinaCarretinha) {
     CarExitEvent.Invoke();
-    Banner(true);
+    AdmobAds::MostrarBanner(true);
   }
 }
 

@@ -41,16 +41,15 @@ void Vexo_CinematicCamera::Update() {
   rig.SetPosition(cameraTargetPosition);
 }
 
-engine::Routine FixShakeRoutine(engine::Component& mount) {
-  if (!mount.gameObject().GetComponent<engine::Rigidbody>()) co_return;
+engine::Routine MontagemCamera::FixShakeRoutine() {
   co_await engine::WaitForFixedUpdate();
-  Interpolacao(mount, engine::RigidbodyInterpolation::None);
+  Interpolacao(*this, engine::RigidbodyInterpolation::None);
   co_await engine::WaitForFixedUpdate();
-  Interpolacao(mount, engine::RigidbodyInterpolation::Interpolate);
+  Interpolacao(*this, engine::RigidbodyInterpolation::Interpolate);
 }
 
-void Cam1::FixShake() { StartRoutine(FixShakeRoutine(*this)); }
-
-void Cam2::FixShake() { StartRoutine(FixShakeRoutine(*this)); }
+void MontagemCamera::FixShake() {
+  if (gameObject().GetComponent<engine::Rigidbody>()) StartRoutine(FixShakeRoutine());
+}
 
 }  // namespace game

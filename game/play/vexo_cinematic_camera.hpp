@@ -29,17 +29,18 @@ class Vexo_CinematicCamera final : public engine::Component {
   engine::Vector3 cameraTargetPosition;
 };
 
-// Starting it again while one runs starts a second one.
-engine::Routine FixShakeRoutine(engine::Component& mount);
-
-class Cam1 final : public engine::Component {
+// What the two mounts share: FixShake. Starting it again while one runs starts a second one; a
+// mount without a body does nothing.
+class MontagemCamera : public engine::Component {
  public:
   void FixShake();
+
+ private:
+  engine::Routine FixShakeRoutine();
 };
 
-class Cam2 final : public engine::Component {
- public:
-  void FixShake();
-};
+class Cam1 final : public MontagemCamera {};
+
+class Cam2 final : public MontagemCamera {};
 
 }  // namespace game

@@ -42,6 +42,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/os/url_opener.hpp"
 #include "platform/vehicle/car_controller.hpp"
+#include "platform/vehicle/vehicle_settings.hpp"
 
 namespace app {
 namespace {
@@ -159,8 +160,10 @@ Value Colour(const engine::Color& c) {
           Json::array({Rounded(c.r), Rounded(c.g), Rounded(c.b), Rounded(c.a)})};
 }
 
-// Reverse, neutral with the engine off, else the forward gear from 1.
+// Neutral out of gear on the manual gearbox, reverse, neutral with the engine off, else the
+// forward gear from 1.
 Value Gear(const platform::CarController& c) {
+  if (c.neutralGear && !platform::VehicleSettings::Current().useAutomaticGear) return Word("N");
   if (c.direction < 0) return Word("R");
   if (!c.engineRunning) return Word("N");
   return Word(std::to_string(c.currentGear + 1));

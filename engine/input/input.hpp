@@ -37,6 +37,9 @@ class Input {
   }
   static void SetMousePosition(Vector2 screenPixels) { State().SetMousePosition(screenPixels); }
 
+  static Vector3 Acceleration() { return State().Acceleration(); }
+  static void SetAcceleration(Vector3 g) { State().SetAcceleration(g); }
+
   static int TouchCount() { return State().TouchCount(); }
   static Touch GetTouch(int index) { return State().GetTouch(index); }
   static std::vector<Touch> Touches() { return State().Touches(); }

@@ -107,6 +107,11 @@ const InputState::ButtonState* InputState::MouseState(int button) const {
   return nullptr;
 }
 
+void InputState::SetAcceleration(Vector3 g) {
+  auto finite = [](float v) { return std::isfinite(v) ? v : 0.0f; };
+  acceleration_ = {finite(g.x), finite(g.y), finite(g.z)};
+}
+
 void InputState::SetMouseButton(int button, bool down) {
   if (MouseState(button)) Press(mouseButtons_[button], down);
 }

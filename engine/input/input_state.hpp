@@ -63,6 +63,12 @@ class InputState final : public WorldSystem {
   void SetMousePosition(Vector2 screenPixels) { mousePosition_ = screenPixels; }
   Vector2 MousePosition() const { return mousePosition_; }
 
+  // The device's accelerometer in g, held in landscape: x to the right edge, y to the top edge,
+  // z out of the back. It keeps the reading it was given; a device lying flat on its back reads
+  // (0, 0, -1), the reading it starts with. A non-finite part is read as 0.
+  void SetAcceleration(Vector3 g);
+  Vector3 Acceleration() const { return acceleration_; }
+
   // A touch begins in one frame (Began), then reads Stationary, or Moved in a frame it moved;
   // a touch that began and moved in one frame still reads Began. It reads Ended (or Canceled)
   // in the frame it was lifted and is gone from the next frame. Unknown fingers log a warning.
@@ -106,6 +112,7 @@ class InputState final : public WorldSystem {
   std::unordered_map<std::string, ButtonState> keys_;
   ButtonState mouseButtons_[3];
   Vector2 mousePosition_;
+  Vector3 acceleration_{0.0f, 0.0f, -1.0f};
   std::vector<TouchRecord> touches_;
   std::set<std::string> reported_;  // "kind:name" of unknown names already logged
 };

@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "platform/vehicle/touch_controls.hpp"
+#include "platform/vehicle/vehicle_settings.hpp"
 #include "platform/vehicle/vehicle_scene_manager.hpp"
 
 namespace platform {
@@ -195,19 +196,20 @@ void CarController::Drive(float throttle, float brake, float steer, bool engineB
   currentGear = std::clamp(currentGear, 0, static_cast<int>(gearRatios.size()) - 1);
   if (direction < 0) currentGear = 0;
   auto ratio = [&] { return (direction < 0 ? reverseRatio : gearRatios[static_cast<std::size_t>(currentGear)]) * finalDrive; };
-  if (direction > 0) {
-    if (wheelRpm * ratio() > gearShiftUpRPM && currentGear + 1 < static_cast<int>(gearRatios.size())) ++currentGear;
-    else if (wheelRpm * ratio() < gearShiftDownRPM && currentGear > 0) {
-      // Only when the lower gear stays under the shift-up point, or the two would hunt.
-      const float lower = gearRatios[static_cast<std::size_t>(currentGear - 1)] * finalDrive;
-      if (wheelRpm * lower < gearShiftUpRPM) --currentGear;
-    }
-  }
-  engineRPM = engineRunning ? std::clamp(wheelRpm * ratio(), minEngineRPM, maxEngineRPM) : 0.0f;
+  const VehicleSettings& settings = VehicleSettings::Current();
+  const bool manual = !settings.useAutomaticGear;
+  if (!manual) neutralGear = false;
+  const bool neutral = manual && neutralGear;
+  if (direction > 0 && !manual) AutomaticShift(wheelRpm);
+  // In gear the engine turns with the wheels, in whichever gear the driver chose.
+  if (!engineRunning) engineRPM = 0.0f;
+  else engineRPM = neutral ? FreeRevs(throttle) : std::clamp(wheelRpm * ratio(), minEngineRPM, maxEngineRPM);
 
   float torque = 0;
-  if (throttle > 0 && wheelRpm * ratio() < maxEngineRPM)
+  if (throttle > 0 && !neutral && wheelRpm * ratio() < maxEngineRPM)
     torque = throttle * maxEngineTorque * ratio() * drivetrainEfficiency * static_cast<float>(direction);
+  if (neutral) engineBrake = false;
+  const VehicleSettings::Behavior& behavior = settings.SelectedBehavior();
   brakeForce_ = standingBrakeForce_ = 0;
   for (int i = 0; i < 4; ++i) {
     WheelCollider* w = wheels[i];
@@ -226,7 +228,12 @@ void CarController::Drive(float throttle, float brake, float steer, bool engineB
       brakeForce_ += w->wheel.brakeTorque / r;
       standingBrakeForce_ += (brake * brakeTorque + rolling) / r;
     }
-    w->wheel.steerAngle = i < 2 ? steer * maxSteerAngle : 0.0f;
+    w->wheel.steerAngle = i < 2 ? steer * maxSteerAngle * behavior.steerScale : 0.0f;
+    if (i >= 2) {
+      float& own = rearFriction_[static_cast<std::size_t>(i - 2)];
+      if (own < 0) own = w->wheel.friction;
+      w->wheel.friction = own * behavior.rearGrip;
+    }
   }
 }
 

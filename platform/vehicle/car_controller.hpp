@@ -2,7 +2,7 @@
 // The vehicle-physics package's controller of one drivable car, as far as the game uses it:
 // the control flag, the four wheels, the drive type, the head lights, the speed and the fuel
 // tank, and the driving itself: a Rigidbody on the car's object carried by the four raycast
-// wheels, an engine with an automatic gearbox, throttle, brake and reverse from the "Vertical"
+// wheels, an engine with an automatic or a manual gearbox (gearbox.cpp), throttle, brake and reverse from the "Vertical"
 // axis and steering from "Horizontal", each with what the touch panel holds added. An enabled
 // controller is in the VehicleSceneManager's list of vehicles.
 //
@@ -60,6 +60,8 @@ class CarController : public engine::Component {
   bool engineRunning = false;
   int direction = 1;              // 1 in a forward gear, -1 in reverse
   int currentGear = 0;            // index into gearRatios (forward gears)
+  // Manual gearbox only: out of gear, the engine revs free under the throttle and drives nothing.
+  bool neutralGear = false;
   float engineRPM = 0.0f;
   float throttleInput = 0.0f;     // the throttle of the last fixed step, 0..1, in either direction
 
@@ -101,6 +103,11 @@ class CarController : public engine::Component {
   void StartEngine();
   void KillEngine();
 
+  // The manual gearbox's buttons (VehicleSettings::useAutomaticGear off): up from neutral into
+  // first and on to the top gear, down to neutral below first. The automatic gearbox ignores them.
+  void GearShiftUp();
+  void GearShiftDown();
+
   // Joins the vehicle list when enabled, leaves it when disabled (destruction disables first).
   void OnEnable() override;
   void OnDisable() override;
@@ -123,6 +130,12 @@ class CarController : public engine::Component {
   // their place; true when the car is still at the end of the step.
   bool HoldAtRest(engine::Rigidbody& body, const Contact& contact);
   void Drive(float throttle, float brake, float steer, bool engineBrake);
+  // The automatic gearbox's choice of forward gear for the driven wheels' rpm (gearbox.cpp).
+  void AutomaticShift(float wheelRpm);
+  // The engine's rpm out of gear, rising and falling with the throttle (gearbox.cpp).
+  float FreeRevs(float throttle) const;
+  // The rear tyres' own friction, taken at their first step: the driving behaviour scales it.
+  std::array<float, 2> rearFriction_{-1.0f, -1.0f};
 
   // What Drive set the grounded wheels' brakes to hold in this step (N at the tyres): all of it,
   // and the part that holds a standing car (the brake and rolling resistance, not the engine).

@@ -11,6 +11,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/color_space_convert.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eventos_cenas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hex_color_field.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fps_counter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hex_color_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hsv_value.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loading_bar_script.cpp
@@ -19,6 +20,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/oficina_carretinha.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina_entrar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/preset_list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/opceos_controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/selecionar_qualidade.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scroll_snap_rect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sv_box_slider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tilt_window.cpp

@@ -143,6 +143,40 @@ class GameController final : public engine::Component, public HubCarro, public H
   void SetIKCarro();
   void RemoveIKCarro();
 
+  // The in-car HUD (game_controller_hud.cpp): each control is bound to one of these, and each acts
+  // on the current car of the moment (nothing while there is none).
+  // Seconds the tarp, sunroof and soft-top buttons stay greyed out after a press.
+  static constexpr double kTravaTeto = 3.0;
+  // Door 1..4 (1 is the driver's); the car ignores any other number.
+  void AbrirPortasCarro(int porta);
+  // Window 1..4 to the position of its slider; any other number does nothing.
+  void RegularVidrosCarro(int vidro);
+  // The trunk to the position of slideAbrirPortaMala.
+  void AbrirPortaMala();
+  // Shows the trunk slider when hidden and hides it when shown.
+  void MostrarEscondeSlidePortaMala();
+  void AbrirCapoCarro();
+  void LigarLimpadorVidro();
+  void GiroFlex();
+  // Each toggles its roof part and greys its own button out for kTravaTeto seconds.
+  void AbrirLona();
+  void AbrirTetoSolar();
+  void AbrirCapota();
+  // On or off; either way the neon stops pulsing (the LEDs stop cycling colours).
+  void LigarDesligarNeonCarro();
+  void LigarDesligarNeonOSC();
+  void LigarDesligarLedSomCarro();
+  void LigarDesligarRGBLedSom();
+  // The suspension travel of one axle, on the wheels at once and stored for the car and skin.
+  void SetFrontSuspension(float distancia);
+  void SetRearSuspension(float distancia);
+  // The car camera's nearest third-person zoom from fovCameraPause.
+  void RegularDistanciaCamera();
+  // Which music player the sound system follows, stored raw under "numPlayerMusica".
+  void SetSomCarro(int numero);
+  // In the first-person view the music is heard unmuffled; in the other views nothing changes.
+  void DesabafarSomDentroCarro();
+
   // Fields in declaration order.
   SlideVidroCarro slideVidroCarro;
   BntsCarro bntsCarro;
@@ -181,6 +215,8 @@ class GameController final : public engine::Component, public HubCarro, public H
   void LerCarroAtual();
   void MoverIKs(const PontosIK& destino);
   void MoverIKs(engine::GameObject* destino);
+  // Greys the button out and has `nome` make it interactable again kTravaTeto seconds later.
+  void TravarBotao(const engine::Ref<engine::Button>& botao, const char* nome);
 
   EstadoCarro estado = EstadoCarro::APe;
   // Where the character camera hangs on foot in view 1, as the scene placed it (in the play map,

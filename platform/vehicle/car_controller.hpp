@@ -2,8 +2,9 @@
 // The vehicle-physics package's controller of one drivable car, as far as the game uses it:
 // the control flag, the four wheels, the drive type, the head lights, the speed and the fuel
 // tank, and the driving itself: a Rigidbody on the car's object carried by the four raycast
-// wheels, an engine with an automatic or a manual gearbox (gearbox.cpp), throttle, brake and reverse from the "Vertical"
-// axis and steering from "Horizontal", each with what the touch panel holds added. An enabled
+// wheels, an engine with an automatic or a manual gearbox (gearbox.cpp), throttle, brake and
+// reverse from the "Vertical" axis and steering from "Horizontal", each with what the touch panel
+// holds added. An enabled
 // controller is in the VehicleSceneManager's list of vehicles.
 //
 // Driven as an arcade car: let go, rolling resistance and engine braking slow it to rest; the

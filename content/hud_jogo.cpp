@@ -6,18 +6,27 @@
 #include <utility>
 #include <vector>
 
+#include "content/assets.hpp"
 #include "content/carrossel.hpp"
+#include "content/opcoes.hpp"
 #include "content/ui_builder.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
+#include "game/car/buzina.hpp"
 #include "game/car/carro.hpp"
 #include "game/character/loja_de_roupa.hpp"
 #include "game/frontend/scroll_snap_rect.hpp"
+#include "game/play/funcao_carro_ui.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
+#include "platform/vehicle/car_camera.hpp"
+#include "platform/vehicle/car_controller.hpp"
+#include "platform/vehicle/control_schemes.hpp"
 #include "platform/vehicle/touch_controls.hpp"
 
 namespace content {
@@ -29,7 +38,7 @@ using engine::Vector2;
 using game::Carro;
 using game::GameController;
 
-constexpr int kQtdPortas = 4;   // doors and windows 1..4; the in-car HUD shows 3 and 4 on every car
+constexpr int kQtdPortas = 4;   // doors and windows 1..4; FuncaoCarroUI hides 3 and 4 on a two-door car
 constexpr int kQtdSkins = 4;    // character skins 0..3
 constexpr int kQtdRoupas = 7;   // clothes 0..6 of each skin
 constexpr int kOrdemFade = 100;  // the fade covers every other canvas
@@ -76,7 +85,19 @@ class MontadorHud {
     GameObject& canvasPlayer = HudApe(jogo);
     GameObject& pad = GamePad(jogo);
     HudCarro(jogo);
+    // The in-car HUD shows what the car about to be driven has. The HUD is hidden at that moment,
+    // so the button holds it rather than looking for it.
+    hub_.auxCarro.bntEntrarCarro->onClick.AddBinding("FuncaoCarroUI.AtivarOpDisponiveis",
+                                                     Em(Ref<game::FuncaoCarroUI>(funcoes_), &game::FuncaoCarroUI::AtivarOpDisponiveis));
     Loja(jogo, canvasPlayer, pad);
+    MontarOpcoes(world_, {.gameplay = true,
+                          .aceleradorNormal = aceleradorNormal_,
+                          .aceleradorSlider = aceleradorSlider_,
+                          .marchaUp = marchaUp_,
+                          .marchaDown = marchaDown_,
+                          .comQualidade = true});
+    BotaoAbrirOpcoes(world_, canvasPlayer, 0, -60);
+    BotaoAbrirOpcoes(world_, *hub_.canvasCarro, 0, -60);
     Fade();
   }
 
@@ -107,6 +128,7 @@ class MontadorHud {
     entrar.gameObject().SetActive(false);
     Regra(entrar.gameObject(), "the player stands at a car's driver door", "that door is shut");
     entrar.onClick.AddBinding("GameController.EntrarCarro", [] { NoHub<&GameController::EntrarCarro>(); });
+
     hub_.auxCarro.bntEntrarCarro = &entrar;
     return painel;
   }
@@ -123,11 +145,13 @@ class MontadorHud {
     return pad;
   }
 
-  // The in-car HUD; the hub hides it when it starts, the enter sequence shows it.
+  // The in-car HUD; the hub hides it when it starts, the enter sequence shows it. Every control is
+  // bound to the hub, which hands it on to the current car of the moment.
   void HudCarro(GameObject& canvas) {
     GameObject& painel = NovoPainel(world_, canvas, "CanvasCarro");
     hub_.canvasCarro = &painel;
     Regra(painel, "the player sits in a car");
+    funcoes_ = painel.AddComponent<game::FuncaoCarroUI>();
 
     engine::Button& sair = NovoBotao(world_, painel, "BotaoSair", Celula(kCimaEsquerda, 0, 0), "Sair");
     sair.onClick.AddBinding("GameController.SairCarro", [] { NoHub<&GameController::SairCarro>(); });
@@ -140,7 +164,7 @@ class MontadorHud {
 
     // Only a police skin shows it: the hub switches it on at start for one.
     engine::Button& giroFlex = NovoBotao(world_, painel, "GiroFlex", Celula(kCimaEsquerda, 0, 1), "Giroflex");
-    giroFlex.onClick.AddBinding("Carro.LigarGiroFlex", NoCarroAtual(&Carro::LigarGiroFlex));
+    giroFlex.onClick.AddBinding("GameController.GiroFlex", Em(hub(), &GameController::GiroFlex));
     giroFlex.gameObject().SetActive(false);
     hub_.girFlexObj = &giroFlex.gameObject();
 
@@ -150,31 +174,37 @@ class MontadorHud {
     Vidros(painel);
     Luzes(painel);
     Pedais(painel);
-
-    // The car camera's nearest third-person zoom, degrees of field of view.
-    hub_.fovCameraPause = &NovoSlider(world_, painel, "FovCamera", Celula(kCimaDireita, 0, 5, {340, 40}), 30, 70, 50);
+    Suspensao(painel);
+    Musica(painel);
+    Camera(painel);
   }
 
-  // The touch driving controls: steering bottom left, brake and gas bottom right, the gas as a
-  // plain button or a gradual slider by the stored accelerator type.
+  const Ref<GameController> hub() const { return Ref<GameController>(&hub_); }
+
+  // The touch driving controls: steering bottom left (the arrow buttons, the wheel or the joystick,
+  // by the control scheme), brake and gas bottom right, the gas as a plain button or a gradual slider
+  // by the stored accelerator type, the gear buttons of the manual gearbox over them, and the horn.
   void Pedais(GameObject& painel) {
     GameObject& pedais = NovoPainel(world_, painel, "ControlesToque");
+    auto* painelToque = pedais.AddComponent<platform::CarTouchPanel>();
+    GameObject& setas = NovoPainel(world_, pedais, "SetasDirecao");
+    painelToque->steerButtons = &setas;
     struct Pedal {
       const char* nome;
       const char* legenda;
       Caixa caixa;
       platform::CarTouchButton::Role papel;
+      GameObject* pai;
     };
     using Papel = platform::CarTouchButton::Role;
     const Pedal pedalList[] = {
-        {"BntEsquerda", "<", Celula(kBaixoEsquerda, 0, 0), Papel::Left},
-        {"BntDireita", ">", Celula(kBaixoEsquerda, 1, 0), Papel::Right},
-        {"BntFreio", "Freio", Celula(kBaixoDireita, 1, 0), Papel::Brake},
-        {"BntAcelerar", "Acelerar", Celula(kBaixoDireita, 0, 0), Papel::Gas},
+        {"BntEsquerda", "<", Celula(kBaixoEsquerda, 0, 0), Papel::Left, &setas},
+        {"BntDireita", ">", Celula(kBaixoEsquerda, 1, 0), Papel::Right, &setas},
+        {"BntFreio", "Freio", Celula(kBaixoDireita, 1, 0), Papel::Brake, &pedais},
+        {"BntAcelerar", "Acelerar", Celula(kBaixoDireita, 0, 0), Papel::Gas, &pedais},
     };
-    auto* painelToque = pedais.AddComponent<platform::CarTouchPanel>();
     for (const Pedal& p : pedalList) {
-      engine::Button& botao = NovoBotao(world_, pedais, p.nome, p.caixa, p.legenda);
+      engine::Button& botao = NovoBotao(world_, *p.pai, p.nome, p.caixa, p.legenda);
       botao.gameObject().AddComponent<platform::CarTouchButton>()->role = p.papel;
       if (p.papel == Papel::Gas) painelToque->plainGas = &botao.gameObject();
     }
@@ -184,51 +214,116 @@ class MontadorHud {
       const game::SaveController* save = game::SaveController::Instance();
       return save ? save->GetAcelerador() : platform::CarTouchPanel::kPlainGas;
     };
+
+    // Where the arrow buttons are; the panel shows the one of the scheme.
+    engine::Image& volante = NovaImagem(world_, pedais, "Volante", Celula(kBaixoEsquerda, 0, 0, {340, 80}));
+    volante.gameObject().AddComponent<platform::CarSteeringWheel>();
+    Regra(volante.gameObject(), "the steering-wheel control scheme is chosen");
+    painelToque->steeringWheel = &volante.gameObject();
+    engine::Image& joystick = NovaImagem(world_, pedais, "Joystick", Celula(kBaixoEsquerda, 0, 0, {340, 80}));
+    joystick.gameObject().AddComponent<platform::CarJoystick>();
+    Regra(joystick.gameObject(), "the joystick control scheme is chosen");
+    painelToque->joystick = &joystick.gameObject();
+    volante.gameObject().SetActive(false);
+    joystick.gameObject().SetActive(false);
+
+    // The manual gearbox's buttons; the options screen shows them with it.
+    struct Marcha {
+      const char* nome;
+      const char* legenda;
+      const char* rotulo;
+      void (platform::CarController::*operacao)();
+      int coluna;
+    };
+    const Marcha marchas[] = {
+        {"BntMarchaUp", "+", "CarController.GearShiftUp", &platform::CarController::GearShiftUp, 1},
+        {"BntMarchaDown", "-", "CarController.GearShiftDown", &platform::CarController::GearShiftDown, 2},
+    };
+    for (const Marcha& m : marchas) {
+      engine::Button& botao = NovoBotao(world_, pedais, m.nome, Celula(kBaixoDireita, m.coluna, 1), m.legenda);
+      botao.onClick.AddBinding(m.rotulo, NoCarroAtual([op = m.operacao](Carro& carro) {
+                                 if (platform::CarController* c = carro.carro.vexoCarScript.Get()) (c->*op)();
+                               }));
+      Regra(botao.gameObject(), "the manual gearbox is chosen in the options");
+      botao.gameObject().SetActive(false);
+      (m.coluna == 1 ? marchaUp_ : marchaDown_) = &botao.gameObject();
+    }
+    aceleradorNormal_ = painelToque->plainGas.Get();
+    aceleradorSlider_ = &painelToque->gradualGas->gameObject();
+
+    // The horn sounds on the press itself, held or not.
+    engine::Button& buzina = NovoBotao(world_, pedais, "Buzina", Celula(kBaixoDireita, 2, 0), "Buzina");
+    auto* fonte = buzina.gameObject().AddComponent<engine::AudioSource>();
+    fonte->playOnAwake = false;
+    fonte->loop = false;
+    auto* som = buzina.gameObject().AddComponent<game::Buzina>();
+    som->SomBuzina = FindOrCreateAsset<engine::AudioClip>(world_, "Buzina");
   }
 
   void Portas(GameObject& painel) {
-    for (int porta = 1; porta <= kQtdPortas; ++porta)
-      NovoBotao(world_, painel, "BntPorta" + std::to_string(porta), Celula(kCimaDireita, porta - 1, 0),
-                "Porta " + std::to_string(porta))
-          .onClick.AddBinding("Carro.AbrirFecharPortas", porta, NoCarroAtual(&Carro::AbrirFecharPortas));
+    for (int porta = 1; porta <= kQtdPortas; ++porta) {
+      engine::Button& botao = NovoBotao(world_, painel, "BntPorta" + std::to_string(porta),
+                                        Celula(kCimaDireita, porta - 1, 0), "Porta " + std::to_string(porta));
+      botao.onClick.AddBinding("GameController.AbrirPortasCarro", porta, Em(hub(), &GameController::AbrirPortasCarro));
+      if (porta == 3) funcoes_->porta3 = &botao.gameObject();
+      if (porta == 4) funcoes_->porta4 = &botao.gameObject();
+      if (porta >= 3) Regra(botao.gameObject(), "the car has four doors");
+    }
     NovoBotao(world_, painel, "BntCapo", Celula(kCimaDireita, 0, 1), "Capo")
-        .onClick.AddBinding("Carro.AbrirCapoCarro", NoCarroAtual(&Carro::AbrirCapoCarro));
+        .onClick.AddBinding("GameController.AbrirCapoCarro", Em(hub(), &GameController::AbrirCapoCarro));
     NovoBotao(world_, painel, "BntLimpador", Celula(kCimaDireita, 1, 1), "Limpador")
-        .onClick.AddBinding("Carro.LigarLimpadorVidro", NoCarroAtual(&Carro::LigarLimpadorVidro));
+        .onClick.AddBinding("GameController.LigarLimpadorVidro", Em(hub(), &GameController::LigarLimpadorVidro));
   }
 
-  // The trunk opening 0..1; shown from the start, as no button shows or hides it.
+  // The trunk opening 0..1, shown and hidden by its button; hidden until the first press.
   void PortaMala(GameObject& painel) {
-    engine::Slider& mala = NovoSlider(world_, painel, "SlidePortaMala", Celula(kCimaDireita, 2, 1, {340, 40}), 0, 1, 0);
-    mala.onValueChanged.AddBinding("Carro.AbrirPortaMala", NoCarroAtual(&Carro::AbrirPortaMala));
+    NovoBotao(world_, painel, "BntPortaMala", Celula(kCimaDireita, 2, 1), "Porta-malas")
+        .onClick.AddBinding("GameController.MostrarEscondeSlidePortaMala",
+                            Em(hub(), &GameController::MostrarEscondeSlidePortaMala));
+    engine::Slider& mala = NovoSlider(world_, painel, "SlidePortaMala", Celula(kCimaDireita, 3, 1, {340, 40}), 0, 1, 0);
+    const Ref<GameController> h = hub();
+    mala.onValueChanged.AddBinding("GameController.AbrirPortaMala", [h](float) {
+      if (GameController* g = h.Get()) g->AbrirPortaMala();
+    });
+    Regra(mala.gameObject(), "the trunk button was pressed to show it");
     hub_.slideAbrirPortaMala = &mala;
-    hub_.abrirSlidePortaMala = true;
+    hub_.abrirSlidePortaMala = false;
+    mala.gameObject().SetActive(false);
   }
 
-  // The roof parts. A car without one simply ignores its button.
+  // The roof parts: only those the car has are shown, and each greys out for three seconds after a
+  // press, while the part moves.
   void Teto(GameObject& painel) {
     struct Parte {
       const char* objeto;
       const char* legenda;
       const char* rotulo;
-      void (Carro::*operacao)();
+      void (GameController::*operacao)();
       Ref<engine::Button> GameController::BntsCarro::*campo;
+      Ref<GameObject> game::FuncaoCarroUI::*mostrar;
+      const char* regra;
     };
     using B = GameController::BntsCarro;
+    using F = game::FuncaoCarroUI;
     const std::array<Parte, 3> partes = {{
-        {"BntLona", "Lona", "Carro.AbrirFecharLona", &Carro::AbrirFecharLona, &B::bntLona},
-        {"BntTetoSolar", "Teto solar", "Carro.AbrirTetoSolar", &Carro::AbrirTetoSolar, &B::bntTetoSolar},
-        {"BntCapota", "Capota", "Carro.AbrirCapota", &Carro::AbrirCapota, &B::bntCapota},
+        {"BntLona", "Lona", "GameController.AbrirLona", &GameController::AbrirLona, &B::bntLona, &F::bntLona,
+         "the car has a tarp"},
+        {"BntTetoSolar", "Teto solar", "GameController.AbrirTetoSolar", &GameController::AbrirTetoSolar,
+         &B::bntTetoSolar, &F::bntTetoSolar, "the car has a sunroof"},
+        {"BntCapota", "Capota", "GameController.AbrirCapota", &GameController::AbrirCapota, &B::bntCapota,
+         &F::bntCapota, "the car has a soft-top"},
     }};
     for (int i = 0; i < static_cast<int>(partes.size()); ++i) {
       const Parte& p = partes[static_cast<std::size_t>(i)];
       engine::Button& botao = NovoBotao(world_, painel, p.objeto, Celula(kCimaDireita, i, 2), p.legenda);
-      botao.onClick.AddBinding(p.rotulo, NoCarroAtual(p.operacao));
+      botao.onClick.AddBinding(p.rotulo, Em(hub(), p.operacao));
+      Regra(botao.gameObject(), p.regra, "three seconds have passed since its last press");
       hub_.bntsCarro.*p.campo = &botao;
+      (*funcoes_).*p.mostrar = &botao.gameObject();
     }
   }
 
-  // Window n follows its slider: each change sends the slider's position with the window's number.
+  // Window n follows its slider: each change sends the window's number, and the hub reads the slider.
   void Vidros(GameObject& painel) {
     using S = GameController::SlideVidroCarro;
     constexpr std::array<Ref<engine::Slider> S::*, kQtdPortas> campos = {&S::VidroSliderFL, &S::VidroSliderFR,
@@ -237,31 +332,81 @@ class MontadorHud {
       engine::Slider& slider = NovoSlider(world_, painel, "SlideVidro" + std::to_string(vidro),
                                           Celula(kCimaDireita, (vidro - 1) % 2 * 2, 3 + (vidro - 1) / 2, {340, 40}),
                                           0, 1, 0);
-      const Ref<engine::Slider> posicao = &slider;
-      slider.onValueChanged.AddBinding("Carro.RegularVidros", vidro, NoCarroAtual([posicao](Carro& carro, int n) {
-                                         if (const engine::Slider* s = posicao.Get()) carro.RegularVidros(n, s->Value());
-                                       }));
+      slider.onValueChanged.AddBinding("GameController.RegularVidrosCarro", vidro,
+                                       Em(hub(), &GameController::RegularVidrosCarro));
       hub_.slideVidroCarro.*campos[static_cast<std::size_t>(vidro - 1)] = &slider;
+      if (vidro == 3) funcoes_->vidro3 = &slider.gameObject();
+      if (vidro == 4) funcoes_->vidro4 = &slider.gameObject();
+      if (vidro >= 3) Regra(slider.gameObject(), "the car has four side windows");
     }
   }
 
-  // Neon and sound-system LED switches, above the steering buttons. Switching one on or off ends
-  // its pulse or colour cycle.
+  // Neon and sound-system LED switches, above the steering. Switching one on or off ends its pulse
+  // or colour cycle; a car without the light installed greys its switches out.
   void Luzes(GameObject& painel) {
-    NovoBotao(world_, painel, "BntNeon", Celula(kBaixoEsquerda, 0, 1), "Neon")
-        .onClick.AddBinding("Carro.NeonCarro", NoCarroAtual([](Carro& carro) {
-                              carro.NeonCarro(!carro.neonCarro.neonCarroLigado);
-                              carro.neonCarro.oscNeonCarro = false;
-                            }));
+    engine::Button& neon = NovoBotao(world_, painel, "BntNeon", Celula(kBaixoEsquerda, 0, 1), "Neon");
+    neon.onClick.AddBinding("GameController.LigarDesligarNeonCarro", Em(hub(), &GameController::LigarDesligarNeonCarro));
+    Regra(neon.gameObject(), "", "the car has neon installed");
+    funcoes_->bntLigarNeon = &neon;
     NovoBotao(world_, painel, "BntNeonOsc", Celula(kBaixoEsquerda, 1, 1), "Neon pulsar")
-        .onClick.AddBinding("Carro.OscilarNeonCarro", NoCarroAtual(&Carro::OscilarNeonCarro));
-    NovoBotao(world_, painel, "BntLedSom", Celula(kBaixoEsquerda, 0, 2), "Led")
-        .onClick.AddBinding("Carro.LedSomCarro", NoCarroAtual([](Carro& carro) {
-                              carro.LedSomCarro(!carro.sonsCarro.ledSomCarroLigado);
-                              carro.sonsCarro.rgbLedSom = false;
-                            }));
-    NovoBotao(world_, painel, "BntLedRGB", Celula(kBaixoEsquerda, 1, 2), "Led RGB")
-        .onClick.AddBinding("Carro.LedRGBOnOff", NoCarroAtual(&Carro::LedRGBOnOff));
+        .onClick.AddBinding("GameController.LigarDesligarNeonOSC", Em(hub(), &GameController::LigarDesligarNeonOSC));
+    engine::Button& led = NovoBotao(world_, painel, "BntLedSom", Celula(kBaixoEsquerda, 0, 2), "Led");
+    led.onClick.AddBinding("GameController.LigarDesligarLedSomCarro", Em(hub(), &GameController::LigarDesligarLedSomCarro));
+    Regra(led.gameObject(), "", "the car has sound-system LEDs installed");
+    funcoes_->bntLigarLed = &led;
+    engine::Button& rgb = NovoBotao(world_, painel, "BntLedRGB", Celula(kBaixoEsquerda, 1, 2), "Led RGB");
+    rgb.onClick.AddBinding("GameController.LigarDesligarRGBLedSom", Em(hub(), &GameController::LigarDesligarRGBLedSom));
+    Regra(rgb.gameObject(), "", "the car has sound-system LEDs installed");
+    funcoes_->bntLigarRGB = &rgb;
+  }
+
+  // Suspension travel per axle, metres; the wheels move at once and the value is stored.
+  void Suspensao(GameObject& painel) {
+    NovoSlider(world_, painel, "SlideSuspensaoFrente", Celula(kBaixoEsquerda, 0, 3, {340, 40}), 0.05f, 0.35f, 0.2f)
+        .onValueChanged.AddBinding("GameController.SetFrontSuspension", Em(hub(), &GameController::SetFrontSuspension));
+    NovoSlider(world_, painel, "SlideSuspensaoTras", Celula(kBaixoEsquerda, 0, 4, {340, 40}), 0.05f, 0.35f, 0.2f)
+        .onValueChanged.AddBinding("GameController.SetRearSuspension", Em(hub(), &GameController::SetRearSuspension));
+  }
+
+  // The music player the sound system follows: the phone's own music (the Android or the iOS
+  // button, by platform) or the radio; and the music heard unmuffled from the driver's seat.
+  void Musica(GameObject& painel) {
+    auto* helper = painel.AddComponent<game::FuncaoCarroUIHelper>();
+    engine::Button& android = NovoBotao(world_, painel, "BntMusicaAndroid", Celula(kCimaEsquerda, 1, 1), "Musicas");
+    android.onClick.AddBinding("GameController.SetSomCarro", 1, Em(hub(), &GameController::SetSomCarro));
+    helper->musicAndroid = &android.gameObject();
+    engine::Button& ios = NovoBotao(world_, painel, "BntMusicaIOS", Celula(kCimaEsquerda, 1, 1), "Musicas");
+    ios.onClick.AddBinding("GameController.SetSomCarro", 1, Em(hub(), &GameController::SetSomCarro));
+    Regra(ios.gameObject(), "the game runs on iOS");
+    helper->musicIOS = &ios.gameObject();
+    NovoBotao(world_, painel, "BntRadio", Celula(kCimaEsquerda, 2, 1), "Radio")
+        .onClick.AddBinding("GameController.SetSomCarro", 2, Em(hub(), &GameController::SetSomCarro));
+    engine::Button& desabafar = NovoBotao(world_, painel, "BntDesabafar", Celula(kCimaEsquerda, 0, 2), "Som dentro");
+    desabafar.onClick.AddBinding("GameController.DesabafarSomDentroCarro",
+                                 Em(hub(), &GameController::DesabafarSomDentroCarro));
+    Regra(desabafar.gameObject(), "", "acts only in the first-person view");
+  }
+
+  // The car camera: its views in turn, and its nearest third-person zoom (degrees of field of view).
+  void Camera(GameObject& painel) {
+    const Ref<platform::CarCamera> camera = hub_.vexoCam;
+    NovoBotao(world_, painel, "BntCameraCarro", Celula(kCimaEsquerda, 1, 2), "Camera")
+        .onClick.AddBinding("CarCamera.ChangeCamera", [camera] {
+          using Modo = platform::CarCamera::CameraMode;
+          platform::CarCamera* c = camera.Get();
+          if (!c) return;
+          // Behind the car, the driver's seat, straight down, and round again.
+          const Modo proximo = c->Mode() == Modo::ThirdPerson   ? Modo::FirstPerson
+                               : c->Mode() == Modo::FirstPerson ? Modo::Top
+                                                                : Modo::ThirdPerson;
+          c->ChangeCamera(proximo);
+        });
+    engine::Slider& zoom = NovoSlider(world_, painel, "FovCamera", Celula(kCimaDireita, 0, 5, {340, 40}), 30, 70, 50);
+    const Ref<GameController> h = hub();
+    zoom.onValueChanged.AddBinding("GameController.RegularDistanciaCamera", [h](float) {
+      if (GameController* g = h.Get()) g->RegularDistanciaCamera();
+    });
+    hub_.fovCameraPause = &zoom;
   }
 
   // The clothes shop. Its shop zone will show the door button only near the shop; until then the
@@ -326,6 +471,11 @@ class MontadorHud {
 
   engine::World& world_;
   GameController& hub_;
+  game::FuncaoCarroUI* funcoes_ = nullptr;  // on the in-car HUD, filled as its controls are built
+  GameObject* aceleradorNormal_ = nullptr;
+  GameObject* aceleradorSlider_ = nullptr;
+  GameObject* marchaUp_ = nullptr;
+  GameObject* marchaDown_ = nullptr;
 };
 
 }  // namespace

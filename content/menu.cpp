@@ -9,6 +9,7 @@
 #include "content/mapa_novo.hpp"
 #include "content/menu_links.hpp"
 #include "content/objetos_cena.hpp"
+#include "content/opcoes.hpp"
 #include "content/servicos_cena.hpp"
 #include "content/ui_builder.hpp"
 #include "engine/core/game_object.hpp"
@@ -149,6 +150,12 @@ void MontarTelas(engine::World& world, MenuController& menu, game::LoadingBarScr
   MontarLinksMenu(world, canvas, painel);
   MontarIdioma(world, canvas, painel);
   MontarPreviewPersonagem(world, painel);
+
+  // The options: controls, sound and the frame counter on their own screen, the quality and
+  // resolution on the graphics panel.
+  MontarOpcoes(world, {.comQualidade = false});
+  BotaoAbrirOpcoes(world, painel, 300, -50);
+  MontarGraficos(world, canvas, painel, 480, -50);
 
   // Over everything once the play button is pressed: its backdrop takes every press meant for the
   // menu behind it while the bar fills.

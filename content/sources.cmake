@@ -13,6 +13,7 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ui_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/servicos_cena.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud_jogo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/opcoes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mapa_novo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina.cpp
   ${CMAKE_CURRENT_LIST_DIR}/clima.cpp

@@ -224,7 +224,8 @@ void OpceosController::SetVolumeRoncoCarro() {
 }
 
 void OpceosController::AplicarFps(bool mostrar) {
-  if (engine::Text* texto = interfaceOp.fpsText.Get()) texto->SetEnabled(mostrar);
+  // The text's object, so that a hidden count is not on screen at all.
+  if (engine::Text* texto = interfaceOp.fpsText.Get()) texto->gameObject().SetActive(mostrar);
 }
 
 void OpceosController::SetShowFPS() {

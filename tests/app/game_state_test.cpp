@@ -201,7 +201,8 @@ TEST_F(GameStateDriveTest, ADriveShowsGearRpmSignedSpeedHeadingAndDoors) {
   EXPECT_EQ(Run("state speed gear\n"), "speed=0.000\ngear=R\n");
   EXPECT_EQ(StateJson()["speed"].dump(), "0.0");
 
-  Run("tap Carro.AbrirFecharPortas 2\ntap Carro.AbrirCapoCarro\nslide Carro.AbrirPortaMala 1\n");
+  Run("tap GameController.AbrirPortasCarro 2\ntap GameController.AbrirCapoCarro\ntap GameController.MostrarEscondeSlidePortaMala\n"
+      "slide GameController.AbrirPortaMala 1\n");
   state = StateJson();
   EXPECT_EQ(state["doors"], Json::array({false, true, false, false}));
   EXPECT_EQ(state["hood"], true);

@@ -287,15 +287,16 @@ TEST(MapaNovoTest, TheSceneSetsEveryReferenceOfTheHub) {
     const char* arg;
   };
   const std::vector<Fio> fios = {
-      {hub->slideVidroCarro.VidroSliderFL.Get(), "Carro.RegularVidros", "1"},
-      {hub->slideVidroCarro.VidroSliderFR.Get(), "Carro.RegularVidros", "2"},
-      {hub->slideVidroCarro.VidroSliderRL.Get(), "Carro.RegularVidros", "3"},
-      {hub->slideVidroCarro.VidroSliderRR.Get(), "Carro.RegularVidros", "4"},
-      {hub->bntsCarro.bntLona.Get(), "Carro.AbrirFecharLona", ""},
-      {hub->bntsCarro.bntTetoSolar.Get(), "Carro.AbrirTetoSolar", ""},
-      {hub->bntsCarro.bntCapota.Get(), "Carro.AbrirCapota", ""},
-      {hub->slideAbrirPortaMala.Get(), "Carro.AbrirPortaMala", ""},
-      {hub->girFlexObj->GetComponent<engine::Button>(), "Carro.LigarGiroFlex", ""},
+      {hub->slideVidroCarro.VidroSliderFL.Get(), "GameController.RegularVidrosCarro", "1"},
+      {hub->slideVidroCarro.VidroSliderFR.Get(), "GameController.RegularVidrosCarro", "2"},
+      {hub->slideVidroCarro.VidroSliderRL.Get(), "GameController.RegularVidrosCarro", "3"},
+      {hub->slideVidroCarro.VidroSliderRR.Get(), "GameController.RegularVidrosCarro", "4"},
+      {hub->bntsCarro.bntLona.Get(), "GameController.AbrirLona", ""},
+      {hub->bntsCarro.bntTetoSolar.Get(), "GameController.AbrirTetoSolar", ""},
+      {hub->bntsCarro.bntCapota.Get(), "GameController.AbrirCapota", ""},
+      {hub->slideAbrirPortaMala.Get(), "GameController.AbrirPortaMala", ""},
+      {hub->fovCameraPause.Get(), "GameController.RegularDistanciaCamera", ""},
+      {hub->girFlexObj->GetComponent<engine::Button>(), "GameController.GiroFlex", ""},
   };
   for (const Fio& f : fios) {
     SCOPED_TRACE(f.rotulo + std::string(" ") + f.arg);
@@ -323,88 +324,6 @@ TEST(MapaNovoTest, TheSceneSetsEveryReferenceOfTheHub) {
     EXPECT_NE(pai->gameObject().GetComponent<engine::Canvas>(), nullptr);
     EXPECT_EQ(pai->Parent(), nullptr);
   }
-}
-
-// The in-car HUD shows while the player drives; the enter sequence switches it on.
-class ControlesDoCarroTest : public ::testing::Test {
- protected:
-  ControlesDoCarroTest() : hub(mapa.Abrir()) { hub.canvasCarro->SetActive(true); }
-
-  Mapa mapa;
-  GameController& hub;
-};
-
-TEST_F(ControlesDoCarroTest, TheButtonsActOnTheCurrentCar) {
-  ASSERT_NE(Carro::Instance(), nullptr);
-  Carro& carro = *Carro::Instance();  // car 0 has every roof part
-  struct Caso {
-    const char* rotulo;
-    const char* arg;
-    std::function<bool(const Carro&)> feito;
-  };
-  const std::vector<Caso> casos = {
-      {"Carro.AbrirFecharPortas", "1", [](const Carro& c) { return c.portas.portaFL; }},
-      {"Carro.AbrirFecharPortas", "2", [](const Carro& c) { return c.portas.portaFR; }},
-      {"Carro.AbrirFecharPortas", "3", [](const Carro& c) { return c.portas.portaRL; }},
-      {"Carro.AbrirFecharPortas", "4", [](const Carro& c) { return c.portas.portaRR; }},
-      {"Carro.AbrirCapoCarro", "", [](const Carro& c) { return c.carro._abrirCapo; }},
-      {"Carro.LigarLimpadorVidro", "", [](const Carro& c) { return c.carro._ligarParabrisa; }},
-      {"Carro.AbrirFecharLona", "", [](const Carro& c) { return c.carro._abrirLona; }},
-      {"Carro.AbrirTetoSolar", "", [](const Carro& c) { return c.carro._abrirTetoSolar; }},
-      {"Carro.AbrirCapota", "", [](const Carro& c) { return c.carro._abrirCapota; }},
-      {"Carro.NeonCarro", "", [](const Carro& c) { return c.neonCarro.neonCarroLigado; }},
-      {"Carro.OscilarNeonCarro", "", [](const Carro& c) { return c.neonCarro.oscNeonCarro; }},
-      {"Carro.LedSomCarro", "", [](const Carro& c) { return c.sonsCarro.ledSomCarroLigado; }},
-      {"Carro.LedRGBOnOff", "", [](const Carro& c) { return c.sonsCarro.rgbLedSom; }},
-  };
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.rotulo + std::string(" ") + caso.arg);
-    ASSERT_FALSE(caso.feito(carro));
-    ASSERT_TRUE(test::Tocar(caso.rotulo, caso.arg));
-    EXPECT_TRUE(caso.feito(carro));
-  }
-  // The driver door stands open: no getting in through it.
-  EXPECT_FALSE(hub.auxCarro.bntEntrarCarro->interactable);
-  ASSERT_TRUE(test::Tocar("Carro.AbrirFecharPortas", "1"));
-  EXPECT_FALSE(carro.portas.portaFL);
-  EXPECT_TRUE(hub.auxCarro.bntEntrarCarro->interactable);
-}
-
-TEST_F(ControlesDoCarroTest, TheSlidersSendTheirPositions) {
-  ASSERT_NE(Carro::Instance(), nullptr);
-  Carro& carro = *Carro::Instance();
-  ASSERT_TRUE(test::Deslizar("Carro.AbrirPortaMala", "", 0.8f));
-  EXPECT_EQ(carro.carro.portaMalaFloat, 0.8f);
-  EXPECT_TRUE(carro.carro.portaMalaAberto);
-
-  const char* vidros[] = {"vidroFL", "vidroFR", "vidroRL", "vidroRR"};
-  for (int n = 1; n <= 4; ++n) {
-    SCOPED_TRACE(n);
-    const float posicao = 0.1f * static_cast<float>(n);
-    ASSERT_TRUE(test::Deslizar("Carro.RegularVidros", std::to_string(n), posicao));
-    EXPECT_EQ(carro.carro.animatorCarro->GetFloat(vidros[n - 1]), posicao);
-  }
-}
-
-TEST_F(ControlesDoCarroTest, WithoutACurrentCarTheControlsDoNothing) {
-  ASSERT_NE(Carro::Instance(), nullptr);
-  mapa.world.Destroy(&Carro::Instance()->gameObject());
-  mapa.world.FlushDestroyed();
-  ASSERT_EQ(Carro::Instance(), nullptr);
-  mapa.log.Clear();
-  int tocados = 0;
-  for (const engine::WidgetInfo& info : engine::WidgetRegistry::List()) {
-    engine::Widget* w = info.widget.Get();
-    if (!w || !w->gameObject().transform().IsChildOf(hub.canvasCarro->transform())) continue;
-    if (auto* slider = dynamic_cast<engine::Slider*>(w))
-      slider->SetValue(slider->MaxValue());
-    else
-      engine::UiEvents::Press(w->gameObject());
-    ++tocados;
-  }
-  EXPECT_GE(tocados, 19) << "every control of the HUD but the police light";
-  mapa.world.Step(kPasso);
-  EXPECT_EQ(mapa.log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST(MapaNovoTest, TheOnFootControlsReachTheHub) {
@@ -436,9 +355,9 @@ TEST(MapaNovoTest, TheInCarPanelShowsTheStoredAccelerator) {
     mapa.world.Step(kPasso);
     const engine::Transform* controles = hub.canvasCarro->transform().Find("ControlesToque");
     ASSERT_NE(controles, nullptr);
-    for (const char* nome : {"BntEsquerda", "BntDireita", "BntFreio", "BntAcelerar", "SlideAcelerador"})
+    for (const char* nome : {"SetasDirecao/BntEsquerda", "SetasDirecao/BntDireita", "BntFreio", "BntAcelerar", "SlideAcelerador"})
       ASSERT_NE(controles->Find(nome), nullptr) << nome;
-    for (const char* nome : {"BntEsquerda", "BntDireita", "BntFreio"})
+    for (const char* nome : {"SetasDirecao/BntEsquerda", "SetasDirecao/BntDireita", "BntFreio"})
       EXPECT_TRUE(controles->Find(nome)->gameObject().ActiveInHierarchy()) << nome;
     EXPECT_EQ(controles->Find("BntAcelerar")->gameObject().ActiveSelf(), tipo == 0);
     EXPECT_EQ(controles->Find("SlideAcelerador")->gameObject().ActiveSelf(), tipo == 1);

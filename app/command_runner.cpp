@@ -215,16 +215,16 @@ const std::vector<Command>& CommandRunner::Commands() {
        "progress line as for wait.",
        "frames 10", &R::Frames},
       {"tap", "TARGET [ARG]", 1, 2, Split::Words, Completes::Targets, "press and release a button",
-       "TARGET is an object's name or a binding label such as Carro.AbrirFecharPortas: the first widget\n"
-       "on screen bound to it. ARG picks the binding with that fixed argument.",
-       "tap Carro.AbrirFecharPortas 1", &R::Tap},
+       "TARGET is an object's name or a binding label such as GameController.AbrirPortasCarro: the first\n"
+       "widget on screen bound to it. ARG picks the binding with that fixed argument.",
+       "tap GameController.AbrirPortasCarro 1", &R::Tap},
       {"hold", "TARGET", 1, 1, Split::Words, Completes::Targets, "pointer down on a widget (until release)",
        "The widget stays pressed across waits, as a finger on a touch button.", "hold BntAcelerar", &R::Hold},
       {"release", "TARGET", 1, 1, Split::Words, Completes::Targets, "pointer up on a widget", "", "release BntAcelerar",
        &R::Release},
       {"slide", "TARGET VALUE", 2, 2, Split::Words, Completes::Targets, "set a slider (notifies as a drag would)",
        "A value outside the slider's range is clamped to it, with a warning that names the range.",
-       "slide Carro.AbrirPortaMala 1", &R::Slide},
+       "slide GameController.AbrirPortaMala 1", &R::Slide},
       {"toggle", "TARGET on|off", 2, 2, Split::Words, Completes::Targets, "set a toggle", "",
        "toggle GameController.PlayerDanceOnOF on", &R::Toggle},
       {"type", "TARGET TEXT", 2, 2, Split::Text, Completes::Targets, "type into an input field and end the edit",
@@ -254,6 +254,11 @@ const std::vector<Command>& CommandRunner::Commands() {
        "Horizontal and Vertical take -1 to 1 (a value past that is clamped, with a warning); the mouse\n"
        "axes any number in the float range. The axis keeps its value until it is given another.",
        "axis Vertical 1", &R::Axis},
+      {"tilt", "[X Y Z]", 0, 3, Split::Words, Completes::Nothing, "the phone's accelerometer, in g",
+       "With three numbers from -4 to 4 (past that clamped, with a warning), the phone held in landscape\n"
+       "reads them until told otherwise: x to its right edge, y to its top edge, z out of its back. Flat on\n"
+       "its back it reads 0 0 -1. With the tilt control scheme, x steers. Without numbers, the reading.",
+       "tilt 0.3 0 -0.95", &R::Tilt},
       {"button", "NAME down|up", 2, kAny, Split::Words, Completes::Nothing, "an input button (Jump)",
        "NAME may hold spaces (\"Slow Motion\"): the last word is down or up, the others the name.",
        "button Jump down", &R::Button},
@@ -607,6 +612,25 @@ CommandRunner::Result CommandRunner::Axis(const Args& a) {
   if (held != v)
     Warn("axis: " + Shown(text) + " is outside " + name + "'s range " + range + "; taken as " + engine::FloatText(held));
   engine::Input::SetAxis(name, held);
+  return Result::Continue;
+}
+
+CommandRunner::Result CommandRunner::Tilt(const Args& a) {
+  if (a.words.empty()) {
+    const engine::Vector3 g = engine::Input::Acceleration();
+    out_ << "tilt=" << engine::FloatText(g.x) << "," << engine::FloatText(g.y) << "," << engine::FloatText(g.z) << "\n";
+    return Result::Continue;
+  }
+  if (a.words.size() != 3) return Fail("tilt: give all three of X Y Z, or none");
+  constexpr float kLimite = 4.0f;  // g: more than a phone in a hand feels
+  float g[3] = {};
+  for (std::size_t i = 0; i < 3; ++i) {
+    float v = 0;
+    if (!ParseFloat(a.words[i], v)) return Fail("tilt: " + Quoted(a.words[i]) + " is not a number of g (-4 to 4)");
+    g[i] = std::clamp(v, -kLimite, kLimite);
+    if (g[i] != v) Warn("tilt: " + Shown(a.words[i]) + " is outside -4 to 4; taken as " + engine::FloatText(g[i]));
+  }
+  engine::Input::SetAcceleration({g[0], g[1], g[2]});
   return Result::Continue;
 }
 

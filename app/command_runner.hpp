@@ -78,6 +78,7 @@ class CommandRunner {
   Result Finger(const Args& a);
   Result Touch(const Args& a);
   Result Axis(const Args& a);
+  Result Tilt(const Args& a);
   Result Button(const Args& a);
   Result State(const Args& a);
   Result Widgets(const Args& a);

@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/display_settings.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
@@ -21,6 +27,7 @@
 #include "game/character/character.hpp"
 #include "game/character/personagem_controller.hpp"
 #include "game/ads/admob_ads.hpp"
+#include "game/frontend/fps_counter.hpp"
 #include "game/frontend/loading_bar_script.hpp"
 #include "game/frontend/oficina.hpp"
 #include "game/frontend/menu_controller.hpp"
@@ -158,6 +165,23 @@ Value Look(const Scope& s, Read read) {
 Value Colour(const engine::Color& c) {
   return {Number(c.r) + "," + Number(c.g) + "," + Number(c.b) + "," + Number(c.a),
           Json::array({Rounded(c.r), Rounded(c.g), Rounded(c.b), Rounded(c.a)})};
+}
+
+std::string ControlsName(platform::VehicleSettings::MobileController kind) {
+  using Kind = platform::VehicleSettings::MobileController;
+  switch (kind) {
+    case Kind::TouchScreen: return "arrows";
+    case Kind::SteeringWheel: return "wheel";
+    case Kind::Gyro: return "tilt";
+    case Kind::Joystick: return "joystick";
+  }
+  return "arrows";
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
 }
 
 // Neutral out of gear on the manual gearbox, reverse, neutral with the engine off, else the
@@ -412,6 +436,27 @@ const std::vector<Key>& Keys() {
                      "," + std::to_string(t->numTexturaCorTwister) + "," + std::to_string(t->numTexturaAltoFalante) +
                      " kit=" + std::to_string(t->ledSomCarretinhaInstalado) + " lit=" + std::to_string(t->ledSomCarroLigado) +
                      " metal=" + Number(t->corRoda_Metallic) + " gloss=" + Number(t->corRoda_Glossiness));
+       }},
+      // How the car is driven and the game shown, as the options left them.
+      {"controls", [](const Scope&) { return Word(ControlsName(platform::VehicleSettings::Current().mobileController)); }},
+      {"steering", [](const Scope&) { return Word(Lower(platform::VehicleSettings::Current().SelectedBehavior().name)); }},
+      {"gearbox", [](const Scope&) { return Word(platform::VehicleSettings::Current().useAutomaticGear ? "automatic" : "manual"); }},
+      {"tilt", [](const Scope&) { return Pos(engine::Input::Acceleration()); }},
+      {"quality", [](const Scope&) { return Whole(engine::QualitySettings::GetQualityLevel()); }},
+      {"resolution", [](const Scope&) {
+         return Word(std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()));
+       }},
+      {"far_clip", [](const Scope&) {
+         const game::GameController* hub = game::GameController::Instance();
+         const engine::Camera* cam = hub ? hub->cam.Get() : nullptr;
+         return cam ? Num(cam->farClipPlane) : None();
+       }},
+      {"target_fps", [](const Scope&) { return Whole(engine::Time::TargetFrameRate()); }},
+      // The frame-rate text while it is on screen.
+      {"fps_text", [](const Scope& s) {
+         const game::FPSCounter* contador = s.world.FindObjectOfType<game::FPSCounter>();
+         const engine::Text* texto = contador ? contador->fps.Get() : nullptr;
+         return texto && texto->IsActiveAndEnabled() ? Word(texto->text) : None();
        }},
   };
   return keys;

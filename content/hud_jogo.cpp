@@ -215,12 +215,13 @@ class MontadorHud {
       return save ? save->GetAcelerador() : platform::CarTouchPanel::kPlainGas;
     };
 
-    // Where the arrow buttons are; the panel shows the one of the scheme.
-    engine::Image& volante = NovaImagem(world_, pedais, "Volante", Celula(kBaixoEsquerda, 0, 0, {340, 80}));
+    // Where the arrow buttons are; the panel shows the one of the scheme. Buttons to the finger (and
+    // to the program), dragged sideways to steer.
+    engine::Button& volante = NovoBotao(world_, pedais, "Volante", Celula(kBaixoEsquerda, 0, 0, {340, 80}), "Volante");
     volante.gameObject().AddComponent<platform::CarSteeringWheel>();
     Regra(volante.gameObject(), "the steering-wheel control scheme is chosen");
     painelToque->steeringWheel = &volante.gameObject();
-    engine::Image& joystick = NovaImagem(world_, pedais, "Joystick", Celula(kBaixoEsquerda, 0, 0, {340, 80}));
+    engine::Button& joystick = NovoBotao(world_, pedais, "Joystick", Celula(kBaixoEsquerda, 0, 0, {340, 80}), "Joystick");
     joystick.gameObject().AddComponent<platform::CarJoystick>();
     Regra(joystick.gameObject(), "the joystick control scheme is chosen");
     painelToque->joystick = &joystick.gameObject();

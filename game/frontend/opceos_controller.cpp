@@ -1,5 +1,6 @@
 #include "game/frontend/opceos_controller.hpp"
 
+#include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/display_settings.hpp"
 #include "game/audio/audio_source_get_spectrum_data_example.hpp"
@@ -7,6 +8,7 @@
 #include "game/car/carro.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/save_controller.hpp"
+#include "platform/vehicle/touch_controls.hpp"
 
 namespace game {
 namespace opcoes {
@@ -114,6 +116,8 @@ void OpceosController::AplicarControle(int indice) {
                                                  controles.joystick};
   if (engine::Image* imagem = controles.imagemControles.Get()) imagem->sprite = figuras[indice];
   platform::VehicleSettings::Current().mobileController = opcoes::kTipoEntrada[static_cast<std::size_t>(indice)];
+  // The touch panel on screen swaps its steering now; a hidden one does when it shows.
+  if (auto* painel = engine::FindObjectOfType<platform::CarTouchPanel>()) painel->ShowSteering();
 }
 
 void OpceosController::ProximoControle() {

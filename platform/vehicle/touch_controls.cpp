@@ -47,6 +47,8 @@ void CarTouchPanel::Start() {
   ShowSteering();
 }
 
+void CarTouchPanel::OnEnable() { ShowSteering(); }
+
 void CarTouchPanel::Update() {
   // A slider hidden under the finger lets the gas go, as a hidden button does.
   if (engine::Slider* slider = gradualGas.Get()) {

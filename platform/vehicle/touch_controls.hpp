@@ -76,11 +76,13 @@ class CarTouchPanel final : public engine::Component {
   engine::Ref<engine::GameObject> joystick;
 
   void Start() override;
+  void OnEnable() override;
   void Update() override;
   void OnDisable() override;
+  // At once, for whoever changes the kind: the next frame's update would leave a frame between.
+  void ShowSteering();
 
  private:
-  void ShowSteering();
   bool sliderShown_ = false;
 };
 

@@ -153,7 +153,8 @@ TEST_F(CommandRunnerTest, StatePrintsEveryKeyInOrder) {
                                             "fuel_money", "fuel_litres", "fuel_pumping", "gate", "gps_target",
                                             "photo_mode", "language_flag", "swiper", "turntable", "trailer_pos",
                                             "trailer_hitched", "trailer_tilt", "trailer_kinematic", "trailer_garage",
-                                            "trailer_look"}));
+                                            "trailer_look", "controls", "steering", "gearbox", "tilt", "quality", "resolution",
+                                            "far_clip", "target_fps", "fps_text"}));
   EXPECT_NE(out.str().find("panels=Hud\n"), std::string::npos);
   EXPECT_NE(out.str().find("car=none\n"), std::string::npos);
 }

@@ -6,5 +6,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/wheel_collider_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/car_camera_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/touch_controls_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control_schemes_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gearbox_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vehicle_spawner_test.cpp
 )

@@ -102,6 +102,24 @@ TEST_F(CommandRunnerTest, SlideToggleTypeAxisButton) {
   EXPECT_EQ(Run("slide Mala 0.5 # half open\n"), 0) << err.str();
 }
 
+// The phone's tilt holds what it is given, clamped to what a hand can do, and reads back bare.
+TEST_F(CommandRunnerTest, TiltSetsTheAccelerometerAndReadsItBack) {
+  EXPECT_EQ(Run("tilt\ntilt 0.3 -0.25 -0.9\ntilt\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "tilt=0,0,-1\ntilt=0.3,-0.25,-0.9\n");
+  EXPECT_EQ(engine::Input::Acceleration().x, 0.3f);
+  out.str("");
+  EXPECT_EQ(Run("tilt 9 0 -1\n"), 0);
+  EXPECT_EQ(err.str(), "carro: line 1: warning: tilt: 9 is outside -4 to 4; taken as 4\n");
+  EXPECT_EQ(engine::Input::Acceleration().x, 4.0f);
+  for (const char* bad : {"tilt 1 2\n", "tilt a 0 0\n"}) {
+    SCOPED_TRACE(bad);
+    err.str("");
+    EXPECT_EQ(Run(bad), 1);
+    EXPECT_NE(err.str().find("tilt: "), std::string::npos);
+  }
+  EXPECT_EQ(engine::Input::Acceleration().x, 4.0f) << "a bad line changes nothing";
+}
+
 TEST_F(CommandRunnerTest, QuitStopsReading) {
   EXPECT_EQ(Run("frames 1\nquit\nframes 5\n"), 0);
   EXPECT_EQ(world.GetTime().frameCount, 1u);

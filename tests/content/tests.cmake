@@ -12,6 +12,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/player_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mapa_novo_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud_jogo_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/opcoes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mapa_novo_bordas_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oficina_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carretinha_test.cpp

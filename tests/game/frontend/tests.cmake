@@ -8,6 +8,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/color_space_convert_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eventos_cenas_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hex_color_field_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fps_counter_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hex_color_text_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hsv_value_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loading_bar_script_test.cpp

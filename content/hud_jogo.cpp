@@ -28,6 +28,7 @@
 #include "platform/vehicle/car_controller.hpp"
 #include "platform/vehicle/control_schemes.hpp"
 #include "platform/vehicle/touch_controls.hpp"
+#include "platform/vehicle/wheel_collider.hpp"
 
 namespace content {
 namespace {
@@ -89,6 +90,7 @@ class MontadorHud {
     // so the button holds it rather than looking for it.
     hub_.auxCarro.bntEntrarCarro->onClick.AddBinding("FuncaoCarroUI.AtivarOpDisponiveis",
                                                      Em(Ref<game::FuncaoCarroUI>(funcoes_), &game::FuncaoCarroUI::AtivarOpDisponiveis));
+    SuspensaoAoEntrar(*hub_.auxCarro.bntEntrarCarro);
     Loja(jogo, canvasPlayer, pad);
     MontarOpcoes(world_, {.gameplay = true,
                           .aceleradorNormal = aceleradorNormal_,
@@ -361,12 +363,32 @@ class MontadorHud {
     funcoes_->bntLigarRGB = &rgb;
   }
 
-  // Suspension travel per axle, metres; the wheels move at once and the value is stored.
+  // Suspension travel per axle, metres, over the garage's range; the wheels move at once and the
+  // value is stored.
   void Suspensao(GameObject& painel) {
-    NovoSlider(world_, painel, "SlideSuspensaoFrente", Celula(kBaixoEsquerda, 0, 3, {340, 40}), 0.05f, 0.35f, 0.2f)
-        .onValueChanged.AddBinding("GameController.SetFrontSuspension", Em(hub(), &GameController::SetFrontSuspension));
-    NovoSlider(world_, painel, "SlideSuspensaoTras", Celula(kBaixoEsquerda, 0, 4, {340, 40}), 0.05f, 0.35f, 0.2f)
-        .onValueChanged.AddBinding("GameController.SetRearSuspension", Em(hub(), &GameController::SetRearSuspension));
+    suspensaoFrente_ = &NovoSlider(world_, painel, "SlideSuspensaoDianteira", Celula(kBaixoEsquerda, 0, 3, {340, 40}),
+                                   0.05f, 0.5f, 0.3f);
+    suspensaoFrente_->onValueChanged.AddBinding("GameController.SetFrontSuspension",
+                                                Em(hub(), &GameController::SetFrontSuspension));
+    suspensaoTras_ = &NovoSlider(world_, painel, "SlideSuspensaoTraseira", Celula(kBaixoEsquerda, 0, 4, {340, 40}),
+                                 0.05f, 0.5f, 0.3f);
+    suspensaoTras_->onValueChanged.AddBinding("GameController.SetRearSuspension",
+                                              Em(hub(), &GameController::SetRearSuspension));
+  }
+
+  // Getting in, the suspension sliders show where the car's wheels hang, quietly: nothing moves.
+  void SuspensaoAoEntrar(engine::Button& entrar) {
+    const Ref<engine::Slider> frente = suspensaoFrente_;
+    const Ref<engine::Slider> tras = suspensaoTras_;
+    entrar.onClick.AddBinding("Slider.SetValueWithoutNotify", [frente, tras] {
+      const Carro* carro = Carro::Instance();
+      const platform::CarController* controle = carro ? carro->carro.vexoCarScript.Get() : nullptr;
+      if (!controle) return;
+      const platform::WheelCollider* dianteira = controle->frontLeftWheelCollider.Get();
+      const platform::WheelCollider* traseira = controle->rearLeftWheelCollider.Get();
+      if (engine::Slider* s = frente.Get(); s && dianteira) s->SetValueWithoutNotify(dianteira->suspensionDistance);
+      if (engine::Slider* s = tras.Get(); s && traseira) s->SetValueWithoutNotify(traseira->suspensionDistance);
+    });
   }
 
   // The music player the sound system follows: the phone's own music (the Android or the iOS
@@ -477,6 +499,8 @@ class MontadorHud {
   GameObject* aceleradorSlider_ = nullptr;
   GameObject* marchaUp_ = nullptr;
   GameObject* marchaDown_ = nullptr;
+  engine::Slider* suspensaoFrente_ = nullptr;
+  engine::Slider* suspensaoTras_ = nullptr;
 };
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "game/save/save_controller.hpp"
 #include "platform/vehicle/car_camera.hpp"
 #include "platform/vehicle/car_controller.hpp"
+#include "platform/vehicle/wheel_collider.hpp"
 #include "platform/vehicle/vehicle_settings.hpp"
 #include "tests/content/controles_cena.hpp"
 
@@ -395,6 +396,11 @@ TEST_P(DirigirComOpcoes, ReachesFortyTurnsAndStops) {
   platform::CarController* controle = carro->carro.vexoCarScript.Get();
   ASSERT_TRUE(carro->carro.playerDentroCarro);
   const engine::Transform& hud = game::GameController::Instance()->canvasCarro->transform();
+  // Getting in, the suspension sliders show where the wheels hang.
+  EXPECT_FLOAT_EQ(hud.Find("SlideSuspensaoDianteira")->gameObject().GetComponent<engine::Slider>()->Value(),
+                  controle->frontLeftWheelCollider->suspensionDistance);
+  EXPECT_FLOAT_EQ(hud.Find("SlideSuspensaoTraseira")->gameObject().GetComponent<engine::Slider>()->Value(),
+                  controle->rearLeftWheelCollider->suspensionDistance);
   GameObject& gas = hud.Find("ControlesToque/BntAcelerar")->gameObject();
   GameObject& freio = hud.Find("ControlesToque/BntFreio")->gameObject();
 

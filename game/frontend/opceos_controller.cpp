@@ -44,6 +44,34 @@ void AplicarResolucao(int resolucao) {
   engine::Screen::SetResolution(r.largura, r.altura, true);
 }
 
+void MostrarGuardadas(const SaveController& save, QualidadeGame& q, ResolucaoGame& r) {
+  q.qualidadeSelecionado = save.GetQualidade();
+  r.resolucaoSelecionado = save.GetResolucao();
+  MarcarEscolha(Toggles(q), q.qualidadeSelecionado);
+  MarcarEscolha(Toggles(r), r.resolucaoSelecionado);
+  AplicarQualidade(q.qualidadeSelecionado);
+  AplicarResolucao(r.resolucaoSelecionado);
+}
+
+int EscolherQualidade(QualidadeGame& q) {
+  const int escolha = PrimeiraLigada(Toggles(q));
+  if (escolha < 0) return -1;
+  q.qualidadeSelecionado = escolha;
+  // Stored first: the hub's far clip reads the stored quality.
+  if (SaveController* save = SaveController::Instance()) save->SetQualidade(escolha);
+  AplicarQualidade(escolha);
+  return escolha;
+}
+
+int EscolherResolucao(ResolucaoGame& r) {
+  const int escolha = PrimeiraLigada(Toggles(r));
+  if (escolha < 0) return -1;
+  r.resolucaoSelecionado = escolha;
+  if (SaveController* save = SaveController::Instance()) save->SetResolucao(escolha);
+  AplicarResolucao(escolha);
+  return escolha;
+}
+
 }  // namespace opcoes
 
 namespace {
@@ -100,12 +128,8 @@ void OpceosController::Start() {
   Marcar(interfaceOp.fps, mostrarFps);
   AplicarFps(mostrarFps);
 
-  qualidade.qualidadeSelecionado = save->GetQualidade();
-  resolucao.resolucaoSelecionado = save->GetResolucao();
-  opcoes::MarcarEscolha(opcoes::Toggles(qualidade), qualidade.qualidadeSelecionado);
-  opcoes::MarcarEscolha(opcoes::Toggles(resolucao), resolucao.resolucaoSelecionado);
-  AplicarQualidade(qualidade.qualidadeSelecionado);
-  opcoes::AplicarResolucao(resolucao.resolucaoSelecionado);
+  opcoes::MostrarGuardadas(*save, qualidade, resolucao);
+  FarClip();
 
   if (engine::Slider* volume = opCarro.slideVolumeRoncoCarro.Get()) volume->SetValueWithoutNotify(save->GetVolumeRoncoCarro());
 }
@@ -169,32 +193,16 @@ void OpceosController::SetCambioManual() {
   if (SaveController* save = SaveController::Instance()) save->SetCambioManual(manual);
 }
 
-void OpceosController::AplicarQualidade(int valor) {
-  opcoes::AplicarQualidade(valor);
+void OpceosController::FarClip() {
   if (!gameplay) return;
   if (GameController* hub = GameController::Instance()) hub->FarClipCameras();
 }
 
 void OpceosController::SetQualidade() {
-  const std::array<engine::Toggle*, 4> toggles = opcoes::Toggles(qualidade);
-  for (int i = 0; i < static_cast<int>(toggles.size()); ++i) {
-    if (!toggles[static_cast<std::size_t>(i)] || !toggles[static_cast<std::size_t>(i)]->IsOn()) continue;
-    qualidade.qualidadeSelecionado = i;
-    // Stored first: the hub's far clip reads the stored quality.
-    if (SaveController* save = SaveController::Instance()) save->SetQualidade(i);
-    AplicarQualidade(i);
-  }
+  if (opcoes::EscolherQualidade(qualidade) >= 0) FarClip();
 }
 
-void OpceosController::SetResolucao() {
-  const std::array<engine::Toggle*, 4> toggles = opcoes::Toggles(resolucao);
-  for (int i = 0; i < static_cast<int>(toggles.size()); ++i) {
-    if (!toggles[static_cast<std::size_t>(i)] || !toggles[static_cast<std::size_t>(i)]->IsOn()) continue;
-    resolucao.resolucaoSelecionado = i;
-    if (SaveController* save = SaveController::Instance()) save->SetResolucao(i);
-    opcoes::AplicarResolucao(i);
-  }
-}
+void OpceosController::SetResolucao() { opcoes::EscolherResolucao(resolucao); }
 
 void OpceosController::SetAltoFalanteRealista() {
   const bool on = Ligado(opCarro.altoFalanteRealista);

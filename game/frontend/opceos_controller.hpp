@@ -18,6 +18,8 @@
 
 namespace game {
 
+class SaveController;
+
 // The quality and resolution toggles, shared with the reduced screen SelecionarQualidade.
 struct ResolucaoGame {
   int resolucaoSelecionado = 0;
@@ -63,6 +65,12 @@ std::array<engine::Toggle*, 4> Toggles(const ResolucaoGame& r);
 void AplicarQualidade(int qualidade);
 // The screen size of the table, full screen; out of 0..3 nothing.
 void AplicarResolucao(int resolucao);
+// The stored quality and resolution shown on the toggles and applied, storing nothing.
+void MostrarGuardadas(const SaveController& save, QualidadeGame& q, ResolucaoGame& r);
+// The choice of the toggle on (the first, should several be), stored and applied; the choice, or
+// -1 with none on (then nothing changes).
+int EscolherQualidade(QualidadeGame& q);
+int EscolherResolucao(ResolucaoGame& r);
 
 }  // namespace opcoes
 
@@ -126,7 +134,8 @@ class OpceosController final : public engine::Component {
   void AplicarControle(int indice);
   void AplicarAcelerador(bool normal);
   void AplicarCambioManual(bool manual);
-  void AplicarQualidade(int valor);
+  // The play camera's far clip from the stored quality, in the play scene only.
+  void FarClip();
   void AplicarFps(bool mostrar);
 
   int indiceControle = 0;

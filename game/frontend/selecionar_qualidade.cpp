@@ -8,30 +8,11 @@ namespace game {
 SelecionarQualidade::~SelecionarQualidade() = default;
 
 void SelecionarQualidade::Start() {
-  const SaveController* save = SaveController::Instance();
-  if (!save) return;
-  qualidade.qualidadeSelecionado = save->GetQualidade();
-  resolucao.resolucaoSelecionado = save->GetResolucao();
-  opcoes::MarcarEscolha(opcoes::Toggles(qualidade), qualidade.qualidadeSelecionado);
-  opcoes::MarcarEscolha(opcoes::Toggles(resolucao), resolucao.resolucaoSelecionado);
-  opcoes::AplicarQualidade(qualidade.qualidadeSelecionado);
-  opcoes::AplicarResolucao(resolucao.resolucaoSelecionado);
+  if (const SaveController* save = SaveController::Instance()) opcoes::MostrarGuardadas(*save, qualidade, resolucao);
 }
 
-void SelecionarQualidade::SetQualidade() {
-  const int escolha = opcoes::PrimeiraLigada(opcoes::Toggles(qualidade));
-  if (escolha < 0) return;
-  qualidade.qualidadeSelecionado = escolha;
-  if (SaveController* save = SaveController::Instance()) save->SetQualidade(escolha);
-  opcoes::AplicarQualidade(escolha);
-}
+void SelecionarQualidade::SetQualidade() { opcoes::EscolherQualidade(qualidade); }
 
-void SelecionarQualidade::SetResolucao() {
-  const int escolha = opcoes::PrimeiraLigada(opcoes::Toggles(resolucao));
-  if (escolha < 0) return;
-  resolucao.resolucaoSelecionado = escolha;
-  if (SaveController* save = SaveController::Instance()) save->SetResolucao(escolha);
-  opcoes::AplicarResolucao(escolha);
-}
+void SelecionarQualidade::SetResolucao() { opcoes::EscolherResolucao(resolucao); }
 
 }  // namespace game

@@ -34,62 +34,39 @@ float SchemeSteering(const TouchDriveInput& input) {
   return 0.0f;
 }
 
-void CarSteeringWheel::OnPointerDown(const engine::PointerEventData&) {
+// Out of line so that the class's vtable lives in this file.
+DraggedSteering::~DraggedSteering() = default;
+
+void DraggedSteering::OnPointerDown(const engine::PointerEventData&) {
   if (IsActiveAndEnabled()) pressed_ = true;
 }
 
-void CarSteeringWheel::OnPointerUp(const engine::PointerEventData&) { pressed_ = false; }
+void DraggedSteering::OnPointerUp(const engine::PointerEventData&) { pressed_ = false; }
 
-void CarSteeringWheel::OnDrag(const engine::PointerEventData& data) {
+void DraggedSteering::OnDrag(const engine::PointerEventData& data) {
   if (!IsActiveAndEnabled()) return;
   pressed_ = true;
-  const float limit = std::max(maximumSteeringAngle, 1e-3f);
-  angle_ = engine::Mathf::Clamp(angle_ + data.delta.x * degreesPerPixel, -limit, limit);
-  Publish();
+  const float limit = std::max(Limit(), 1e-6f);
+  Move(engine::Mathf::Clamp(position_ + data.delta.x * PerPixel(), -limit, limit));
 }
 
-void CarSteeringWheel::Update() {
-  if (pressed_ || angle_ == 0.0f) return;
-  angle_ = TowardsZero(angle_, std::max(resetBackSpeed, 0.0f) * engine::Time::DeltaTime());
-  Publish();
+void DraggedSteering::Update() {
+  if (pressed_ || position_ == 0.0f) return;
+  Move(TowardsZero(position_, std::max(ResetSpeed(), 0.0f) * engine::Time::DeltaTime()));
 }
 
-void CarSteeringWheel::OnDisable() {
+void DraggedSteering::OnDisable() {
   pressed_ = false;
-  angle_ = 0.0f;
-  Publish();
+  Move(0.0f);
 }
 
-void CarSteeringWheel::Publish() {
-  const float limit = std::max(maximumSteeringAngle, 1e-3f);
-  TouchDriveInput::Current().wheel = engine::Mathf::Clamp(angle_ / limit, -1.0f, 1.0f);
+void DraggedSteering::Move(float to) {
+  position_ = to;
+  Publish(engine::Mathf::Clamp(position_ / std::max(Limit(), 1e-6f), -1.0f, 1.0f));
 }
 
-void CarJoystick::OnPointerDown(const engine::PointerEventData&) {
-  if (IsActiveAndEnabled()) pressed_ = true;
-}
+void CarSteeringWheel::Publish(float steering) { TouchDriveInput::Current().wheel = steering; }
 
-void CarJoystick::OnPointerUp(const engine::PointerEventData&) { pressed_ = false; }
-
-void CarJoystick::OnDrag(const engine::PointerEventData& data) {
-  if (!IsActiveAndEnabled()) return;
-  pressed_ = true;
-  x_ = engine::Mathf::Clamp(x_ + data.delta.x / std::max(radius, 1e-3f), -1.0f, 1.0f);
-  Publish();
-}
-
-void CarJoystick::Update() {
-  if (pressed_ || x_ == 0.0f) return;
-  x_ = TowardsZero(x_, std::max(resetBackSpeed, 0.0f) * engine::Time::DeltaTime());
-  Publish();
-}
-
-void CarJoystick::OnDisable() {
-  pressed_ = false;
-  x_ = 0.0f;
-  Publish();
-}
-
-void CarJoystick::Publish() { TouchDriveInput::Current().joystick = x_; }
+void CarJoystick::Publish(float steering) { TouchDriveInput::Current().joystick = steering; }
 
 }  // namespace platform

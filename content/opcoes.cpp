@@ -108,9 +108,11 @@ Ref<engine::Sprite> Figura(engine::World& world, const char* nome) {
 }
 
 void BotaoFechar(engine::World& world, GameObject& painel) {
-  NovoBotao(world, painel, "BntFechar" + painel.name, {.ancora = {1, 1}, .posicao = {-110, -60}, .tamanho = {160, 80}},
-            "Fechar")
-      .onClick.AddBinding("GameObject.SetActive", false, Em(Ref<GameObject>(&painel), &GameObject::SetActive));
+  engine::Button& fechar = NovoBotao(world, painel, "BntFechar" + painel.name,
+                                     {.ancora = {1, 1}, .posicao = {-110, -60}, .tamanho = {160, 80}}, "Fechar");
+  fechar.onClick.SetBindingTarget(
+      fechar.onClick.AddBinding("GameObject.SetActive", false, Em(Ref<GameObject>(&painel), &GameObject::SetActive)),
+      painel.name);
 }
 
 }  // namespace
@@ -187,12 +189,16 @@ game::OpceosController& MontarOpcoes(engine::World& world, const CenaDasOpcoes& 
 
 void BotaoAbrirOpcoes(engine::World& world, GameObject& pai, float x, float y) {
   // The panel of this scene's options canvas, found when pressed: the button may be built first.
-  NovoBotao(world, pai, "BntOpcoes", {.ancora = {0.5f, 1}, .posicao = {x, y}, .tamanho = {160, 80}}, "Opcoes")
-      .onClick.AddBinding("GameObject.SetActive", true, [](bool on) {
-        if (auto* opcoes = engine::FindObjectOfType<OpceosController>()) {
-          if (engine::Transform* painel = opcoes->transform().Find("PainelOpcoes")) painel->gameObject().SetActive(on);
-        }
-      });
+  engine::Button& abrir =
+      NovoBotao(world, pai, "BntOpcoes", {.ancora = {0.5f, 1}, .posicao = {x, y}, .tamanho = {160, 80}}, "Opcoes");
+  abrir.onClick.SetBindingTarget(abrir.onClick.AddBinding("GameObject.SetActive", true,
+                                                          [](bool on) {
+                                                            auto* opcoes = engine::FindObjectOfType<OpceosController>();
+                                                            engine::Transform* painel =
+                                                                opcoes ? opcoes->transform().Find("PainelOpcoes") : nullptr;
+                                                            if (painel) painel->gameObject().SetActive(on);
+                                                          }),
+                                 "PainelOpcoes");
 }
 
 void MontarGraficos(engine::World& world, GameObject& canvas, GameObject& pai, float x, float y) {
@@ -206,8 +212,11 @@ void MontarGraficos(engine::World& world, GameObject& canvas, GameObject& pai, f
                       graficos->resolucao);
   BotaoFechar(world, painel);
   painel.SetActive(false);
-  NovoBotao(world, pai, "BntGraficos", {.ancora = {0.5f, 1}, .posicao = {x, y}, .tamanho = {160, 80}}, "Graficos")
-      .onClick.AddBinding("GameObject.SetActive", true, Em(Ref<GameObject>(&painel), &GameObject::SetActive));
+  engine::Button& abrir =
+      NovoBotao(world, pai, "BntGraficos", {.ancora = {0.5f, 1}, .posicao = {x, y}, .tamanho = {160, 80}}, "Graficos");
+  abrir.onClick.SetBindingTarget(
+      abrir.onClick.AddBinding("GameObject.SetActive", true, Em(Ref<GameObject>(&painel), &GameObject::SetActive)),
+      painel.name);
 }
 
 }  // namespace content

@@ -215,8 +215,9 @@ class GameController final : public engine::Component, public HubCarro, public H
   void LerCarroAtual();
   void MoverIKs(const PontosIK& destino);
   void MoverIKs(engine::GameObject* destino);
-  // Greys the button out and has `nome` make it interactable again kTravaTeto seconds later.
-  void TravarBotao(const engine::Ref<engine::Button>& botao, const char* nome);
+  // Greys the button out and has `nome` make it interactable again kTravaTeto seconds later (the
+  // tarp's as far as the car's tarp check allows).
+  void TravarBotao(const engine::Ref<engine::Button>& botao, const char* nome, bool lona = false);
 
   EstadoCarro estado = EstadoCarro::APe;
   // Where the character camera hangs on foot in view 1, as the scene placed it (in the play map,

@@ -55,19 +55,24 @@ void GameController::GiroFlex() {
   if (Carro* atual = Carro::Instance()) atual->LigarGiroFlex();
 }
 
-void GameController::TravarBotao(const engine::Ref<engine::Button>& botao, const char* nome) {
+void GameController::TravarBotao(const engine::Ref<engine::Button>& botao, const char* nome, bool lona) {
   if (engine::Button* b = botao.Get()) b->interactable = false;
   // A delayed call, not a routine: it still comes when the HUD (or the hub) was switched off and
   // on meanwhile, so the button is never left greyed out for good.
   const engine::Ref<engine::Button> alvo = botao;
-  Invoke(nome, kTravaTeto, [alvo] {
-    if (engine::Button* b = alvo.Get()) b->interactable = true;
+  Invoke(nome, kTravaTeto, [alvo, lona] {
+    engine::Button* b = alvo.Get();
+    if (!b) return;
+    // The tarp comes back as the car's last tarp check left it: a sound system in the bed may
+    // have taken it away meanwhile.
+    const Carro* atual = lona ? Carro::Instance() : nullptr;
+    b->interactable = atual ? atual->LonaInteragivel().value_or(true) : true;
   });
 }
 
 void GameController::AbrirLona() {
   if (Carro* atual = Carro::Instance()) atual->AbrirFecharLona();
-  TravarBotao(bntsCarro.bntLona, "ReativarBotaoLona");
+  TravarBotao(bntsCarro.bntLona, "ReativarBotaoLona", true);
 }
 
 void GameController::AbrirTetoSolar() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,24 @@ INSTANTIATE_TEST_SUITE_P(MapaNovo, CadaCarro,
                          ::testing::Values(Carros{kPicape, 2, true, true, true}, Carros{kSedan, 4, false, true, false}),
                          NomeCarro);
 
+// Doors 3 and 4 go by the car's door count and windows 3 and 4 by its window count, each on its
+// own; a number other than 4 counts as two.
+TEST(HudCarroTest, RearDoorsAndRearWindowsFollowTheirOwnCounts) {
+  struct Caso {
+    int portas, vidros;
+  };
+  for (const Caso& c : {Caso{2, 4}, Caso{4, 2}, Caso{4, 4}, Caso{3, 0}}) {
+    SCOPED_TRACE(std::to_string(c.portas) + " doors, " + std::to_string(c.vidros) + " windows");
+    HudCarro h(kPicape, false);
+    h.carro->portas.qtdPortas = c.portas;
+    h.carro->portas.qtdVidros = c.vidros;
+    h.funcoes->AtivarOpDisponiveis();
+    for (const char* porta : {"3", "4"}) EXPECT_EQ(HudCarro::Pode("GameController.AbrirPortasCarro", porta), c.portas == 4);
+    for (const char* vidro : {"3", "4"})
+      EXPECT_EQ(HudCarro::Pode("GameController.RegularVidrosCarro", vidro), c.vidros == 4);
+  }
+}
+
 // A car that has no neon or LEDs installed greys out their switches; installed, they work.
 TEST(HudCarroTest, TheLightSwitchesFollowWhatTheCarHasInstalled) {
   for (bool instaladas : {false, true}) {
@@ -250,6 +269,19 @@ TEST(HudCarroTest, EachRoofButtonIsLockedForThreeSecondsOnItsOwn) {
     ASSERT_TRUE(HudCarro::Apertar(t.rotulo)) << "free again after three seconds";
     EXPECT_FALSE(h.carro->carro.*t.aberto);
   }
+}
+
+// A sound system put in the pickup's bed during the tarp's lock keeps the tarp button greyed out
+// after it: the lock gives back only what the car allows.
+TEST(HudCarroTest, TheTarpComesBackOnlyWhereTheCarAllowsIt) {
+  HudCarro h(kPicape, false);
+  ASSERT_TRUE(HudCarro::Apertar("GameController.AbrirLona"));
+  h.carro->MudarSomPortaMala(2);  // a box the tarp does not close over
+  ASSERT_EQ(h.carro->LonaInteragivel(), std::optional<bool>(false));
+  h.world.RunFor(GameController::kTravaTeto + 0.5);
+  EXPECT_FALSE(HudCarro::Pode("GameController.AbrirLona"));
+  h.carro->MudarSomPortaMala(1);
+  EXPECT_TRUE(HudCarro::Pode("GameController.AbrirLona"));
 }
 
 // The trunk slider shows and hides with its button and opens the trunk to its position.

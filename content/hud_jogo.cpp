@@ -363,14 +363,15 @@ class MontadorHud {
     funcoes_->bntLigarRGB = &rgb;
   }
 
-  // Suspension travel per axle, metres, over the garage's range; the wheels move at once and the
-  // value is stored.
+  // Suspension travel per axle, metres, over the garage's range, bottom right above the gear
+  // buttons (the left edge's middle is the colour pickers'); the wheels move at once and the value
+  // is stored.
   void Suspensao(GameObject& painel) {
-    suspensaoFrente_ = &NovoSlider(world_, painel, "SlideSuspensaoDianteira", Celula(kBaixoEsquerda, 0, 3, {340, 40}),
+    suspensaoFrente_ = &NovoSlider(world_, painel, "SlideSuspensaoDianteira", Celula(kBaixoDireita, 1, 2, {340, 40}),
                                    0.05f, 0.5f, 0.3f);
     suspensaoFrente_->onValueChanged.AddBinding("GameController.SetFrontSuspension",
                                                 Em(hub(), &GameController::SetFrontSuspension));
-    suspensaoTras_ = &NovoSlider(world_, painel, "SlideSuspensaoTraseira", Celula(kBaixoEsquerda, 0, 4, {340, 40}),
+    suspensaoTras_ = &NovoSlider(world_, painel, "SlideSuspensaoTraseira", Celula(kBaixoDireita, 1, 3, {340, 40}),
                                  0.05f, 0.5f, 0.3f);
     suspensaoTras_->onValueChanged.AddBinding("GameController.SetRearSuspension",
                                               Em(hub(), &GameController::SetRearSuspension));
@@ -404,7 +405,7 @@ class MontadorHud {
     helper->musicIOS = &ios.gameObject();
     NovoBotao(world_, painel, "BntRadio", Celula(kCimaEsquerda, 2, 1), "Radio")
         .onClick.AddBinding("GameController.SetSomCarro", 2, Em(hub(), &GameController::SetSomCarro));
-    engine::Button& desabafar = NovoBotao(world_, painel, "BntDesabafar", Celula(kCimaEsquerda, 0, 2), "Som dentro");
+    engine::Button& desabafar = NovoBotao(world_, painel, "BntDesabafar", Celula(kCimaEsquerda, 3, 1), "Som dentro");
     desabafar.onClick.AddBinding("GameController.DesabafarSomDentroCarro",
                                  Em(hub(), &GameController::DesabafarSomDentroCarro));
     Regra(desabafar.gameObject(), "", "acts only in the first-person view");
@@ -413,7 +414,7 @@ class MontadorHud {
   // The car camera: its views in turn, and its nearest third-person zoom (degrees of field of view).
   void Camera(GameObject& painel) {
     const Ref<platform::CarCamera> camera = hub_.vexoCam;
-    NovoBotao(world_, painel, "BntCameraCarro", Celula(kCimaEsquerda, 1, 2), "Camera")
+    NovoBotao(world_, painel, "BntCameraCarro", Celula(kCimaEsquerda, 4, 1), "Camera")
         .onClick.AddBinding("CarCamera.ChangeCamera", [camera] {
           using Modo = platform::CarCamera::CameraMode;
           platform::CarCamera* c = camera.Get();

@@ -98,8 +98,8 @@ class MontadorHud {
                           .marchaUp = marchaUp_,
                           .marchaDown = marchaDown_,
                           .comQualidade = true});
-    BotaoAbrirOpcoes(world_, canvasPlayer, 0, -60);
-    BotaoAbrirOpcoes(world_, *hub_.canvasCarro, 0, -60);
+    BotaoAbrirOpcoes(world_, canvasPlayer, 0, -260);
+    BotaoAbrirOpcoes(world_, *hub_.canvasCarro, 0, -260);
     Fade();
   }
 
@@ -414,7 +414,7 @@ class MontadorHud {
   // The car camera: its views in turn, and its nearest third-person zoom (degrees of field of view).
   void Camera(GameObject& painel) {
     const Ref<platform::CarCamera> camera = hub_.vexoCam;
-    NovoBotao(world_, painel, "BntCameraCarro", Celula(kCimaEsquerda, 4, 1), "Camera")
+    NovoBotao(world_, painel, "BntCameraCarro", Celula(kCimaDireita, 3, 2), "Camera")
         .onClick.AddBinding("CarCamera.ChangeCamera", [camera] {
           using Modo = platform::CarCamera::CameraMode;
           platform::CarCamera* c = camera.Get();

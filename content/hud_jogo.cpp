@@ -98,8 +98,8 @@ class MontadorHud {
                           .marchaUp = marchaUp_,
                           .marchaDown = marchaDown_,
                           .comQualidade = true});
-    BotaoAbrirOpcoes(world_, canvasPlayer, 0, -260);
-    BotaoAbrirOpcoes(world_, *hub_.canvasCarro, 0, -260);
+    BotaoAbrirOpcoes(world_, canvasPlayer, 90, -160);
+    BotaoAbrirOpcoes(world_, *hub_.canvasCarro, 90, -160);
     Fade();
   }
 
@@ -283,7 +283,7 @@ class MontadorHud {
     NovoBotao(world_, painel, "BntPortaMala", Celula(kCimaDireita, 2, 1), "Porta-malas")
         .onClick.AddBinding("GameController.MostrarEscondeSlidePortaMala",
                             Em(hub(), &GameController::MostrarEscondeSlidePortaMala));
-    engine::Slider& mala = NovoSlider(world_, painel, "SlidePortaMala", Celula(kCimaDireita, 3, 1, {340, 40}), 0, 1, 0);
+    engine::Slider& mala = NovoSlider(world_, painel, "SlidePortaMala", Celula(kCimaDireita, 3, 1, {160, 40}), 0, 1, 0);
     const Ref<GameController> h = hub();
     mala.onValueChanged.AddBinding("GameController.AbrirPortaMala", [h](float) {
       if (GameController* g = h.Get()) g->AbrirPortaMala();

@@ -20,9 +20,9 @@ namespace app {
 // car's stored look (look_...), the audio sources playing, the loaded scenes and the cameras'
 // colour grading, the addresses the links opened and the interface's language, the time of day and
 // colour filter, the pump's displays, the house gate, the GPS target and photo mode, the menu's
-// language flag, page swiper and turntable, and the options in force (control scheme, steering
-// behaviour, gearbox, the phone's tilt, quality, resolution, the play camera's far clip, target
-// frame rate, the frame-rate text).
+// language flag, page swiper and turntable, the trailer's (trailer_...), and the options in force
+// (control scheme, steering behaviour, gearbox, the phone's tilt, quality, resolution, the play
+// camera's far clip, target frame rate, the frame-rate text).
 const std::vector<std::string_view>& GameStateKeys();
 bool IsGameStateKey(std::string_view key);
 

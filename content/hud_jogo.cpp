@@ -361,6 +361,13 @@ class MontadorHud {
     rgb.onClick.AddBinding("GameController.LigarDesligarRGBLedSom", Em(hub(), &GameController::LigarDesligarRGBLedSom));
     Regra(rgb.gameObject(), "", "the car has sound-system LEDs installed");
     funcoes_->bntLigarRGB = &rgb;
+    // The trailer's sound-box lights, a row above the car's.
+    NovoBotao(world_, painel, "BntLedSomCarretinha", Celula(kBaixoEsquerda, 0, 3), "Led carretinha")
+        .onClick.AddBinding("GameController.LigarDesligarLedSomCarretinha",
+                            Em(hub(), &GameController::LigarDesligarLedSomCarretinha));
+    NovoBotao(world_, painel, "BntRGBLedSomCarretinha", Celula(kBaixoEsquerda, 1, 3), "RGB carretinha")
+        .onClick.AddBinding("GameController.LigarDesligarRGBLedSomCarretinha",
+                            Em(hub(), &GameController::LigarDesligarRGBLedSomCarretinha));
   }
 
   // Suspension travel per axle, metres, over the garage's range, bottom right above the gear

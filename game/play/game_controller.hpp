@@ -167,6 +167,9 @@ class GameController final : public engine::Component, public HubCarro, public H
   void LigarDesligarNeonOSC();
   void LigarDesligarLedSomCarro();
   void LigarDesligarRGBLedSom();
+  // The same two for the trailer's sound box, when the map has a trailer.
+  void LigarDesligarLedSomCarretinha();
+  void LigarDesligarRGBLedSomCarretinha();
   // The suspension travel of one axle, on the wheels at once and stored for the car and skin.
   void SetFrontSuspension(float distancia);
   void SetRearSuspension(float distancia);

@@ -7,6 +7,7 @@
 #include "game/audio/audio_source_get_spectrum_data_example.hpp"
 #include "game/audio/mixer_controller_som.hpp"
 #include "game/car/carro.hpp"
+#include "game/car/vexo_carrocinha.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/prefs_keys.hpp"
 #include "game/save/save_controller.hpp"
@@ -105,6 +106,17 @@ void GameController::LigarDesligarLedSomCarro() {
 
 void GameController::LigarDesligarRGBLedSom() {
   if (Carro* atual = Carro::Instance()) atual->LedRGBOnOff();
+}
+
+void GameController::LigarDesligarLedSomCarretinha() {
+  Vexo_Carrocinha* carretinha = Vexo_Carrocinha::Instance();
+  if (!carretinha) return;
+  carretinha->LedSomCarretinha(!carretinha->ledSomCarroLigado);
+  carretinha->rgbLedSom = false;
+}
+
+void GameController::LigarDesligarRGBLedSomCarretinha() {
+  if (Vexo_Carrocinha* carretinha = Vexo_Carrocinha::Instance()) carretinha->LedRGBOnOff();
 }
 
 void GameController::SetFrontSuspension(float distancia) {

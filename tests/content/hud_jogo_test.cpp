@@ -24,6 +24,7 @@
 #include "game/audio/mixer_controller_som.hpp"
 #include "game/car/buzina.hpp"
 #include "game/car/carro.hpp"
+#include "game/car/vexo_carrocinha.hpp"
 #include "game/play/funcao_carro_ui.hpp"
 #include "game/play/game_controller.hpp"
 #include "game/save/prefs_keys.hpp"
@@ -234,6 +235,26 @@ TEST(HudCarroTest, SwitchingTheNeonOrTheLedsEndsTheirPulseOrCycle) {
   ASSERT_TRUE(HudCarro::Apertar("GameController.LigarDesligarLedSomCarro"));
   EXPECT_TRUE(h.carro->sonsCarro.ledSomCarroLigado);
   EXPECT_FALSE(h.carro->sonsCarro.rgbLedSom) << "back on without the cycle";
+}
+
+// The trailer's two light buttons act on the map's trailer, not on the car: the LED switch turns
+// the trailer's sound-box lights on or off and ends their colour cycle; the cycle button starts it.
+TEST(HudCarroTest, TheTrailerLightButtonsSwitchTheTrailersLightsNotTheCars) {
+  HudCarro h(kPicape, true);
+  game::Vexo_Carrocinha* carretinha = game::Vexo_Carrocinha::Instance();
+  ASSERT_NE(carretinha, nullptr);
+  const bool ledCarro = h.carro->sonsCarro.ledSomCarroLigado;
+  const bool antes = carretinha->ledSomCarroLigado;
+  ASSERT_TRUE(HudCarro::Apertar("GameController.LigarDesligarRGBLedSomCarretinha"));
+  EXPECT_EQ(carretinha->rgbLedSom, true);
+  ASSERT_TRUE(HudCarro::Apertar("GameController.LigarDesligarLedSomCarretinha"));
+  EXPECT_EQ(carretinha->ledSomCarroLigado, !antes);
+  EXPECT_FALSE(carretinha->rgbLedSom);
+  ASSERT_TRUE(HudCarro::Apertar("GameController.LigarDesligarLedSomCarretinha"));
+  EXPECT_EQ(carretinha->ledSomCarroLigado, antes);
+  EXPECT_FALSE(carretinha->rgbLedSom);
+  EXPECT_EQ(h.carro->sonsCarro.ledSomCarroLigado, ledCarro) << "the car's LEDs untouched";
+  EXPECT_FALSE(h.carro->sonsCarro.rgbLedSom);
 }
 
 // Each roof button ignores presses for three seconds after one, on its own, and the lock ends on

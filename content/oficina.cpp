@@ -265,8 +265,8 @@ class MontadorOficina {
       botao.onClick.AddBinding("Carro.MudarTexturaSomCarro", [parte, indice] {
         game::Carro* carro = game::Carro::Instance();
         const game::TexturasSom* lista = game::TexturasSom::Instance();
-        if (!carro || !lista || lista->MaiorIndice(parte) < 0) return;
-        const int proxima = (carro->sonsCarro.*indice + 1) % (lista->MaiorIndice(parte) + 1);
+        const int proxima = carro && lista ? lista->ProximaTextura(parte, carro->sonsCarro.*indice) : -1;
+        if (proxima < 0) return;
         carro->MudarTexturaSomCarro(proxima, game::TexturasSom::kNomesPartes[static_cast<std::size_t>(parte)]);
       });
       oficina_.Get()->*t.campo = &botao.gameObject();

@@ -133,8 +133,8 @@ class MontadorOficinaCarretinha {
       botao.onClick.AddBinding("Vexo_Carrocinha.MudarTexturaSomCarretinha", [parte = t.parte, indice = t.indice] {
         Vexo_Carrocinha* carretinha = Vexo_Carrocinha::Instance();
         const game::TexturasSom* lista = game::TexturasSom::Instance();
-        if (!carretinha || !lista || lista->MaiorIndice(parte) < 0) return;
-        const int proxima = (carretinha->*indice + 1) % (lista->MaiorIndice(parte) + 1);
+        const int proxima = carretinha && lista ? lista->ProximaTextura(parte, carretinha->*indice) : -1;
+        if (proxima < 0) return;
         carretinha->MudarTexturaSomCarretinha(proxima, game::TexturasSom::kNomesPartes[static_cast<std::size_t>(parte)]);
       });
       oficina_.Get()->*t.campo = &botao.gameObject();

@@ -16,6 +16,12 @@ void TexturasSom::Awake() {
 
 int TexturasSom::MaiorIndice(Parte parte) const { return static_cast<int>(ListaDe(parte).size()) - 1; }
 
+int TexturasSom::ProximaTextura(Parte parte, int atual) const {
+  const int maior = MaiorIndice(parte);
+  if (maior < 0) return -1;
+  return (atual + 1) % (maior + 1);
+}
+
 void TexturasSom::AplicarNaCaixa(engine::Renderer& caixa, const Indices& indices) const {
   for (engine::Material* material : caixa.Materials()) {
     if (!material) continue;

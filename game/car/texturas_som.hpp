@@ -30,6 +30,8 @@ class TexturasSom final : public engine::Component {
   // The highest texture index the part can take; -1 when its list is empty.
   int MaiorIndice(Parte parte) const;
   bool TemTextura(Parte parte, int indice) const { return indice >= 0 && indice <= MaiorIndice(parte); }
+  // The texture after `atual`, the first after the last; -1 when the part has none.
+  int ProximaTextura(Parte parte, int atual) const;
 
   // Every material of the box named after a part ("CorCaixa (Instance)", ...) gets that part's
   // texture as "_MainTex". An index outside its list leaves that material as it is.

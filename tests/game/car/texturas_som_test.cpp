@@ -42,6 +42,16 @@ TEST_F(TexturasSomTest, TheConeHasItsOwnList) {
   EXPECT_EQ(Holder(0, 0)->MaiorIndice(TexturasSom::kCaixa), -1);
 }
 
+// The garages' texture buttons step through a part's list and start over after its last; a part
+// without textures has no next one.
+TEST_F(TexturasSomTest, TheNextTextureWrapsAfterTheLastAndIsNoneWithoutTextures) {
+  const TexturasSom& t = *Holder(3, 2);
+  EXPECT_EQ(t.ProximaTextura(TexturasSom::kCaixa, 0), 1);
+  EXPECT_EQ(t.ProximaTextura(TexturasSom::kCaixa, 2), 0);
+  EXPECT_EQ(t.ProximaTextura(TexturasSom::kAltoFalante, 1), 0);
+  EXPECT_EQ(Holder(0, 0)->ProximaTextura(TexturasSom::kCorneta, 0), -1);
+}
+
 TEST_F(TexturasSomTest, OnlyTheBoxMaterialsOfEachPartTakeTheirTexture) {
   const TexturasSom& t = *Holder(6, 2);
   auto* caixa = world.CreateGameObject("Caixa")->AddComponent<engine::SkinnedMeshRenderer>();
